@@ -1,0 +1,99 @@
+// The constant field tables of the eleven maps, the passages between maps and the toll table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int MapCount = 11;
+inline constexpr int MainMapCount = 6;
+inline constexpr int FieldsPerMap = 60;
+
+struct FieldRecord {
+  int16_t X = 0;
+  int16_t Y = 0;
+  uint8_t Exits = 0;
+  uint16_t Flags = 0;
+};
+
+// Exit bits of a field.
+enum ExitBits : uint8_t { ExitLeft = 1, ExitRight = 2, ExitUp = 4, ExitDown = 8 };
+
+// The bits of FieldRecord::Flags.
+enum FieldFlags : uint16_t {
+  MonstersA = 0x0001,
+  MonstersB = 0x0002,
+  MonstersC = 0x0004,
+  Toll = 0x0008,
+  SubMapEntrance = 0x0020,
+  Shop = 0x0040,
+  LongStep = 0x0080,
+  MageVillage = 0x0100,
+  HorseStable = 0x0200,
+  GuildOrBank = 0x0400,
+  Crossing = 0x0800,
+  Healer = 0x1000,
+  Encounter = 0x2000,
+  MapEdge = 0x4000,
+  Inscription = 0x8000,
+};
+
+// Maps 1..11, fields 1..60; row 0 and column 0 are unused, fields after a map's last are zero.
+using BoardTable = std::array<std::array<FieldRecord, FieldsPerMap + 1>, MapCount + 1>;
+extern const BoardTable& Boards;
+
+// Number of fields N(m) of map m.
+int FieldCount(int map);
+
+inline constexpr int StartMap = 2;
+inline constexpr int StartField = 27;
+
+// Grid step of the paths.
+inline constexpr int StepX = 27;
+inline constexpr int StepY = 22;
+
+// A long step: from Field of Map in Direction (exit bit), the X (left, right) or Y (up, down)
+// of TargetField is taken.
+struct LongStepRecord {
+  uint8_t Map, Field, Direction, TargetField;
+};
+extern const std::array<LongStepRecord, 12> LongSteps;
+
+// A passage over the edge of a main map.
+struct MapEdgeRecord {
+  uint8_t FromMap, EdgeField, Direction, ToMap, TargetField;
+  int16_t TargetX, TargetY;
+};
+extern const std::array<MapEdgeRecord, 10> MapEdges;
+
+// A sub-map, by Region 1..5: entered from EntranceField of MainMap, left by ExitField at its
+// bottom onto BackField of MainMap.
+struct SubMapRecord {
+  uint8_t MainMap, EntranceField, Region, SubMap, ArrivalField, ExitField, BackField;
+};
+extern const std::array<SubMapRecord, 6> SubMaps;  // index = Region, entry 0 unused
+
+// The ferry crossing between map 1 and map 5.
+struct CrossingRecord {
+  uint8_t Map, Field, ArrivalMapElsewhere, ArrivalFieldElsewhere, FieldInFront;
+};
+extern const std::array<CrossingRecord, 2> Crossings;
+
+// Where the hero stands after visiting a place: Field of Map, and which coordinate is set.
+struct PlaceExitRecord {
+  uint8_t Map, Field, FrontField;
+  bool SetsX;  // otherwise Y
+};
+extern const std::array<PlaceExitRecord, 9> PlaceExits;
+
+struct TollFieldRecord {
+  uint8_t Map = 0;
+  uint8_t Field = 0;
+  uint8_t GuardLevel = 0;
+  uint8_t Owner = 0;
+};
+
+inline constexpr int TollFieldCount = 9;
+// Toll fields 1..9; entry 0 is unused. The only board data that changes; saved with the game.
+extern std::array<TollFieldRecord, TollFieldCount + 1> TollFields;
+// Puts the toll table back to its start values.
+void ResetTollFields();

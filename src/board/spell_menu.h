@@ -1,0 +1,4 @@
+// The spell menu outside fights.
+#pragma once
+
+void SpellMenu();

@@ -1,0 +1,4 @@
+// The current hero's character sheet.
+#pragma once
+
+void ShowCharacterSheet();

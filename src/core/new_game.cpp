@@ -1,0 +1,108 @@
+// A new game: load one, or ask for the number of players and their names and deal the races.
+#include "core/new_game.h"
+
+#include <string>
+
+#include "core/game_state.h"
+#include "core/saved_games.h"
+#include "platform/display.h"
+#include "platform/host.h"
+#include "platform/random.h"
+#include "places/item_catalogue.h"
+#include "screen/interaction.h"
+#include "screen/keyboard_input.h"
+#include "screen/message_line.h"
+
+namespace {
+constexpr uint8_t Backspace = 8;
+constexpr uint8_t Enter = 13;
+constexpr uint8_t Esc = 27;
+constexpr uint8_t FullBlock = 219;
+
+int DrawRace() { return pc::Random(4) + 1; }
+
+// Every hero slot gets a race of its own, whatever the number of players.
+void DealRaces() {
+  for (int p = 1; p <= MaxPlayers; ++p) {
+    bool taken;
+    do {
+      Players[p].Race = static_cast<uint8_t>(DrawRace());
+      taken = false;
+      for (int earlier = 1; earlier < p; ++earlier) taken |= Players[earlier].Race == Players[p].Race;
+    } while (taken);
+  }
+}
+
+void AskLoad() {
+  ShowMessage("Spiel laden (J/N) ?");
+  FlushKeyboard();
+  do {
+    LastKey = UpCase(ReadKey());
+  } while (LastKey != 'J' && LastKey != 'N');
+}
+
+void AskPlayerCount() {
+  ShowMessage("Wieviele Personen (1...4) ? ");
+  FlushKeyboard();
+  do {
+    LastKey = ReadKey();
+  } while (LastKey < '1' || LastKey > '4');
+  PlayerCount = static_cast<uint8_t>(LastKey - '0');
+}
+
+bool NameCharacter(uint8_t c) { return c == ' ' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+void EnterName(int p) {
+  MessageText = "Name des Spielers #" + std::to_string(p) + ":";
+  ShowMessage(MessageText);
+  const int promptLength = static_cast<int>(MessageText.size());
+  std::string& name = Players[p].Name;
+  name.clear();
+  FlushKeyboard();
+  for (;;) {
+    LastKey = ReadKey();
+    if (LastKey == 0) {
+      // An extended key is ignored as a whole.
+      ReadKey();
+    } else if (NameCharacter(LastKey)) {
+      name += static_cast<char>(LastKey);
+      pc::OutTextXY(MessageX + 8 * (promptLength + static_cast<int>(name.size())), MessageY,
+                    std::string(1, static_cast<char>(LastKey)));
+      if (static_cast<int>(name.size()) == MaxNameLength) return;
+    } else if (LastKey == Backspace) {
+      if (!name.empty()) name.pop_back();
+      pc::SetColor(0);
+      pc::OutTextXY(18 + 8 * (promptLength + static_cast<int>(name.size())), MessageY,
+                    std::string(1, static_cast<char>(FullBlock)));
+      pc::SetColor(15);
+    } else if (LastKey == Enter && !name.empty()) {
+      return;
+    }
+  }
+}
+
+void AnnounceRace(int p) {
+  MessageText = Players[p].Name + " spielt einen " + RaceNames[Players[p].Race];
+  ShowMessage(MessageText);
+  LastKey = 0;
+  FlushKeyboard();
+  if (TimedWait(false) == WaitEnd::Key) ReadKey();
+  ClearMessageLine();
+}
+}  // namespace
+
+void StartGame() {
+  pc::SeedRandom(pc::CurrentHost().RandomSeed());
+  DealRaces();
+  AskLoad();
+  if (LastKey == 'J') LoadGame();
+  if (LastKey != 'N' && LastKey != Esc) return;
+
+  CurrentPlayer = 1;
+  AskPlayerCount();
+  for (int p = 1; p <= PlayerCount; ++p) {
+    EnterName(p);
+    AnnounceRace(p);
+    InitHero(p);
+  }
+}

@@ -1,0 +1,4 @@
+// Resting: life points back and the race spells refilled.
+#pragma once
+
+void Rest();

@@ -1,0 +1,67 @@
+// Start-up, the title, the start of a game, the turn loop and the end of the program.
+#include "core/start_up.h"
+
+#include <cstdio>
+
+#include "core/game_state.h"
+#include "core/new_game.h"
+#include "core/token_images.h"
+#include "core/turn_loop.h"
+#include "platform/display.h"
+#include "platform/host.h"
+#include "screen/delay.h"
+#include "screen/keyboard_input.h"
+#include "screen/mouse_input.h"
+#include "screen/pictures.h"
+
+namespace {
+constexpr uint8_t TitlePicture = 14;
+constexpr uint8_t StartPicture = 13;
+constexpr uint8_t ClosingPicture = 16;
+constexpr uint16_t WholeFormula = 0x7FFF;
+
+void ShowTitle() {
+  ShowPicture(TitlePicture);
+  for (;;) {
+    QueryReleases();
+    if (MouseReleases != 0) return;
+    if (KeyPressed()) break;
+  }
+  LastKey = ReadKey();
+  if (LastKey == 0) LastKey = ReadKey();
+}
+}  // namespace
+
+int RunGame(const std::string& pictureDir) {
+  ResetGameState();
+  ResetKeyboardInput();
+  ProgramDir = pictureDir;
+  pc::InitDisplay();
+  if (!pc::CurrentHost().StartGraphics()) {
+    std::puts("Fehler beim Umschalten in die Grafik !");
+    return 0;
+  }
+  MakeTokenImages();
+  MouseReleases = 0;
+  SetMouseRatio(10, 10);
+  SetPointerShape(3);
+  CheckMouseDriver();
+
+  ShowTitle();
+  ShowPicture(StartPicture);
+  StartGame();
+  GameOver = HasCast = HasWalked = SpellSteps = 0;
+  ToolbarPointerX = 175;
+  ToolbarPointerY = 310;
+
+  do {
+    RunCommandCycle();
+  } while (GameOver != 1);
+
+  if (CurrentHero().FormulaBits != WholeFormula) {
+    ShowPicture(ClosingPicture);
+    Delay(5000);
+  }
+  HidePointer();
+  return 0;
+}

@@ -1,0 +1,4 @@
+// The heroes' token images, made once at start-up.
+#pragma once
+
+void MakeTokenImages();

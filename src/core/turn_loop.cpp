@@ -1,0 +1,110 @@
+// The turn loop's command cycle: whose turn it is, one command by key or toolbar button, tidy up.
+#include "core/turn_loop.h"
+
+
+#include "board/spell_menu.h"
+#include "board/walk.h"
+#include "core/character_sheet.h"
+#include "core/game_state.h"
+#include "core/rest.h"
+#include "core/saved_games.h"
+#include "platform/display.h"
+#include "screen/keyboard_input.h"
+#include "screen/message_line.h"
+#include "screen/mouse_input.h"
+#include "screen/pictures.h"
+#include "screen/tokens.h"
+#include "screen/toolbar.h"
+
+namespace {
+constexpr uint8_t CtrlS = 19;
+constexpr uint8_t CtrlL = 12;
+constexpr int TurnMarkerX = 2;
+constexpr int TurnMarkerY = 341;
+
+using Command = void (*)();
+
+struct CommandEntry {
+  uint8_t Key;
+  int Button;
+  Command Run;
+};
+
+const CommandEntry Commands[] = {
+    {CtrlS, 1, SaveGame}, {CtrlL, 2, LoadGame}, {'R', 3, Rest}, {'A', 4, ShowCharacterSheet},
+    {'Z', 6, SpellMenu},  {'G', 9, Walk},       {'W', 10, EndTurn},
+};
+
+void RunCommandOfKey(uint8_t key) {
+  for (const CommandEntry& entry : Commands) {
+    if (entry.Key == key) return entry.Run();
+  }
+}
+
+void RunCommandOfButton(int button) {
+  for (const CommandEntry& entry : Commands) {
+    if (entry.Button == button) return entry.Run();
+  }
+}
+
+// Heroes sharing the current hero's spot: the patch under the current token must be theirs.
+void TakeOverTokenBackgrounds() {
+  if (FirstRound != 0) return;
+  const PlayerRecord& current = CurrentHero();
+  for (int i = 1; i <= PlayerCount; ++i) {
+    if (i == CurrentPlayer) continue;
+    if (Players[i].X == current.X && Players[i].Y == current.Y) {
+      TokenBackgrounds[CurrentPlayer] = TokenBackgrounds[i];
+    }
+  }
+}
+}  // namespace
+
+void EndTurn() {
+  DrawToken(CurrentPlayer, TokenAction::Erase);
+  ++CurrentPlayer;
+  if (CurrentPlayer > PlayerCount) CurrentPlayer = 1;
+  HasCast = 0;
+  HasWalked = 0;
+}
+
+void RunCommandCycle() {
+  ConfinePointer(10, 295, 610, 319);
+  PlacePointer(ToolbarPointerX, ToolbarPointerY);
+  ShowPicture(CurrentHero().Picture);
+  if (PlayerCount == 1) {
+    HasCast = 0;
+    HasWalked = 0;
+  }
+  ShowPointer();
+  MessageText = CurrentHero().Name + " ist an der Reihe.";
+  pc::PutImage(TurnMarkerX, TurnMarkerY, TokenImages[CurrentPlayer], pc::PutMode::Replace);
+  DrawToken(CurrentPlayer, TokenAction::Save);
+  ShowMessage(MessageText);
+
+  FlushKeyboard();
+  LastKey = 0;
+  MouseReleases = 0;
+  for (;;) {
+    QueryReleases();
+    if (MouseReleases != 0) break;
+    if (KeyPressed()) break;
+  }
+  HidePointer();
+
+  if (MouseReleases != 0) {
+    ToolbarPointerX = MouseX;
+    ToolbarPointerY = MouseY;
+    RunCommandOfButton(ToolbarButtonAt(MouseX, MouseY));
+  } else {
+    LastKey = UpCase(ReadKey());
+    // An extended key starts no command: its scan code is dropped with it, so that Home does not
+    // walk and Insert does not rest.
+    if (LastKey == 0) ReadKey();
+    else RunCommandOfKey(LastKey);
+  }
+
+  TakeOverTokenBackgrounds();
+  if (CurrentPlayer == PlayerCount) FirstRound = 0;
+  DrawToken(CurrentPlayer, TokenAction::Erase);
+}

@@ -1,0 +1,40 @@
+// What a front end provides to the emulated PC: input, presentation, time.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace pc {
+
+// What the game was asking when it polled.
+enum class PollKind { Keyboard, Mouse };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // Opens the screen; false when no graphics can be had.
+  virtual bool StartGraphics() = 0;
+  // Moves pending host input into the keyboard buffer and the mouse driver and keeps the
+  // screen presented. Called by every poll of the game; a host may block briefly when the
+  // game keeps polling without finding input.
+  virtual void Poll(PollKind kind) = 0;
+  virtual void Delay(unsigned milliseconds) = 0;
+  // The seed the game's random generator takes when a game starts.
+  virtual uint32_t RandomSeed() = 0;
+  // Notes for hosts that record what happened; the window ignores them.
+  virtual void NoteText(int x, int y, int colour, std::string_view cp437) {
+    (void)x, (void)y, (void)colour, (void)cp437;
+  }
+  virtual void NotePicture(int number, bool found) { (void)number, (void)found; }
+};
+
+// Thrown by a host to end the program at once from any prompt (window closed, script used up).
+struct PowerOff {
+  int ExitCode = 0;
+};
+
+void SetHost(Host* host);
+bool HasHost();
+Host& CurrentHost();
+
+}  // namespace pc

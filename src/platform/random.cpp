@@ -1,0 +1,36 @@
+// A small xorshift generator of our own; the same seed gives the same numbers on every machine.
+#include "platform/random.h"
+
+namespace pc {
+
+namespace {
+uint32_t state = 1;
+
+uint32_t NextRandom() {
+  state ^= state << 13;
+  state ^= state >> 17;
+  state ^= state << 5;
+  return state;
+}
+}  // namespace
+
+void SeedRandom(uint32_t seed) {
+  // Zero would stick the generator at zero; spread the seed so that nearby seeds differ at once.
+  state = seed * 2654435761u + 0x9E3779B9u;
+  if (state == 0) state = 1;
+  NextRandom();
+}
+
+int Random(int n) {
+  if (n <= 0) return 0;
+  // Rejection keeps the chances exactly equal.
+  const uint32_t range = static_cast<uint32_t>(n);
+  const uint32_t limit = UINT32_MAX - UINT32_MAX % range;
+  uint32_t value;
+  do {
+    value = NextRandom();
+  } while (value >= limit);
+  return static_cast<int>(value % range);
+}
+
+}  // namespace pc

@@ -1,0 +1,4 @@
+// Pauses of the game, in milliseconds.
+#pragma once
+
+void Delay(unsigned milliseconds);

@@ -1,0 +1,53 @@
+// The small and the wide dialog: a grey window with a thick black frame over a saved screen patch.
+#include "screen/dialogs.h"
+
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/display.h"
+
+namespace {
+constexpr uint8_t FullBlock = 219;
+constexpr int DialogHeight = 150;
+constexpr int SmallWidth = 200;
+constexpr int WideWidth = 400;
+
+// The screen under the one dialog that may be open.
+std::vector<uint8_t> DialogBackground;
+
+void OpenDialog(int width) {
+  const int right = DialogLeft + width;
+  const int bottom = DialogTop + DialogHeight;
+  pc::GetImage(DialogLeft, DialogTop, right, bottom, DialogBackground);
+  pc::SetViewPort(DialogLeft, DialogTop, right, bottom, true);
+  pc::SetSolidFill(7);
+  pc::Bar(0, 0, width - 1, DialogHeight - 1);
+  pc::SetColor(0);
+  pc::SetLineThickness(3);
+  pc::Rectangle(0, 0, width - 1, DialogHeight - 1);
+}
+
+void CloseDialog() {
+  pc::SetViewPort(0, 0, pc::GetMaxX(), pc::GetMaxY(), true);
+  pc::PutImage(DialogLeft, DialogTop, DialogBackground, pc::PutMode::Replace);
+  DialogBackground.clear();
+  DialogBackground.shrink_to_fit();
+  pc::SetColor(15);
+}
+}  // namespace
+
+void OpenSmallDialog() { OpenDialog(SmallWidth); }
+
+void CloseSmallDialog() { CloseDialog(); }
+
+void OpenWideDialog() { OpenDialog(WideWidth); }
+
+void CloseWideDialog() { CloseDialog(); }
+
+void ClearDialogLine(int y) {
+  pc::SetColor(7);
+  MessageText.assign(23, static_cast<char>(FullBlock));
+  pc::OutTextXY(5, y, MessageText);
+  pc::SetColor(0);
+}

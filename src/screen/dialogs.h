@@ -1,0 +1,12 @@
+// The small and the wide dialog window over the map.
+#pragma once
+
+inline constexpr int DialogLeft = 200;
+inline constexpr int DialogTop = 100;
+
+void OpenSmallDialog();
+void CloseSmallDialog();
+void OpenWideDialog();
+void CloseWideDialog();
+// Erases one text line of the open dialog in its background colour; overwrites MessageText.
+void ClearDialogLine(int y);

@@ -1,0 +1,81 @@
+// The interaction patterns: waits, the yes/no choice and actions by toolbar button.
+#include "screen/interaction.h"
+
+#include "core/game_state.h"
+#include "platform/display.h"
+#include "screen/delay.h"
+#include "screen/dialogs.h"
+#include "screen/keyboard_input.h"
+#include "screen/mouse_input.h"
+
+namespace {
+bool ClickCounted(ReleaseRule rule) {
+  return rule == ReleaseRule::ExactlyOne ? MouseReleases == 1 : MouseReleases != 0;
+}
+}  // namespace
+
+WaitEnd WaitForInput(ReleaseRule rule) {
+  FlushKeyboard();
+  MouseReleases = 0;
+  for (;;) {
+    QueryReleases();
+    if (ClickCounted(rule)) return WaitEnd::Click;
+    if (KeyPressed()) return WaitEnd::Key;
+  }
+}
+
+WaitEnd WaitForKeyOrClick(ReleaseRule rule) {
+  const WaitEnd end = WaitForInput(rule);
+  if (end != WaitEnd::Click) FlushKeyboard();
+  return end;
+}
+
+WaitEnd TimedWait(bool clicksCount) {
+  for (int poll = 0; poll < 100; ++poll) {
+    Delay(15);
+    if (clicksCount) {
+      QueryReleases();
+      if (MouseReleases == 1) return WaitEnd::Click;
+    }
+    if (KeyPressed()) return WaitEnd::Key;
+  }
+  return WaitEnd::Timeout;
+}
+
+void YesNoChoice(int y) {
+  pc::OutTextXY(10, y, "  Ja        Nein");
+  pc::SetLineThickness(1);
+  pc::Rectangle(16, y - 2, 58, y + 8);
+  pc::Rectangle(100, y - 2, 146, y + 8);
+  pc::SetLineThickness(3);
+  ConfinePointer(222, DialogTop + y, 350, DialogTop + 7 + y);
+  PlacePointer(340, 105 + y);
+  ShowPointer();
+  do {
+    FlushKeyboard();
+    MouseReleases = 0;
+    LastKey = 0;
+    if (WaitForInput(ReleaseRule::ExactlyOne) == WaitEnd::Click) {
+      const int dialogX = MouseX - DialogLeft;
+      LastKey = (dialogX >= 15 && dialogX <= 63) ? 'J' : 'N';
+    } else {
+      LastKey = UpCase(ReadKey());
+    }
+  } while (LastKey != 'J' && LastKey != 'N');
+  HidePointer();
+}
+
+uint8_t ActionKeyOfButton(int button) {
+  switch (button) {
+    case 5:
+      return 'K';
+    case 6:
+      return 'Z';
+    case 7:
+      return 'H';
+    case 8:
+      return 'F';
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,42 @@
+// KeyPressed, ReadKey and FlushKeyboard with the pending second character of an extended key.
+#include "screen/keyboard_input.h"
+
+#include "platform/host.h"
+#include "platform/keyboard_buffer.h"
+
+namespace {
+// The scan code of an extended key whose 0 has been read; it is not in the buffer any more.
+bool scanCodePending = false;
+uint8_t pendingScanCode = 0;
+}  // namespace
+
+bool KeyPressed() {
+  if (scanCodePending) return true;
+  pc::CurrentHost().Poll(pc::PollKind::Keyboard);
+  return pc::KeystrokeWaiting();
+}
+
+uint8_t ReadKey() {
+  if (scanCodePending) {
+    scanCodePending = false;
+    return pendingScanCode;
+  }
+  while (!pc::KeystrokeWaiting()) pc::CurrentHost().Poll(pc::PollKind::Keyboard);
+  const pc::Keystroke key = pc::PopKeystroke();
+  if (key.Character == 0) {
+    scanCodePending = true;
+    pendingScanCode = key.ScanCode;
+  }
+  return key.Character;
+}
+
+void FlushKeyboard() {
+  while (pc::KeystrokeWaiting()) {
+    if (KeyPressed()) ReadKey();
+    if (KeyPressed()) ReadKey();
+  }
+}
+
+uint8_t UpCase(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
+
+void ResetKeyboardInput() { scanCodePending = false; }

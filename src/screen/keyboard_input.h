@@ -1,0 +1,15 @@
+// The game's keyboard operations over the BIOS keyboard buffer.
+#pragma once
+
+#include <cstdint>
+
+// True while a keystroke is buffered or the second character of an extended key is pending.
+bool KeyPressed();
+// The next character, waiting for one; an extended key reads as 0 and then its scan code.
+uint8_t ReadKey();
+// Drops buffered keystrokes, two characters a pass; a pending scan code survives.
+void FlushKeyboard();
+// Upper case for the letters a..z only.
+uint8_t UpCase(uint8_t c);
+// Forgets a pending scan code (a new run of the game).
+void ResetKeyboardInput();
