@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for Runenpfad, builds it, and then plays it or runs the tests.
+#   tools/setup.sh play   build and start the game
+#   tools/setup.sh test   build everything and run the whole test suite
+set -euo pipefail
+
+mode="${1:-play}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${RUNENPFAD_BUILD_DIR:-$here/build}"
+
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev)
+if [[ "$mode" == test ]]; then
+  packages+=(libbenchmark-dev libsdl2-image-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [[ "$(id -u)" != 0 ]]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs="$(nproc)"
+case "$mode" in
+  play)
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$build" -j "$jobs" --target runenpfad
+    cd "$build"
+    exec ./runenpfad
+    ;;
+  test)
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNENPFAD_WERROR=ON \
+      -DRUNENPFAD_BENCHMARKS=ON
+    cmake --build "$build" -j "$jobs"
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ;;
+  *)
+    echo "usage: tools/setup.sh play|test" >&2
+    exit 2
+    ;;
+esac
