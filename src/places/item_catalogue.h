@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int RaceCount = 4;
 
@@ -41,6 +42,14 @@ inline constexpr int ShieldCount = 3;
 extern const std::array<WeaponRecord, WeaponCount + 1> Weapons;
 extern const std::array<ArmourRecord, ArmourCount + 1> Armours;
 extern const std::array<ShieldRecord, ShieldCount + 1> Shields;
+
+// The items a race may buy, in catalogue order, as the shops list them.
+std::vector<int> WeaponsFor(int race);
+std::vector<int> ArmoursFor(int race);
+std::vector<int> ShieldsFor(int race);
+
+// What a shop pays when it buys an item back.
+inline uint16_t SalePrice(uint16_t price) { return price / 4; }
 
 // Spells sold in the mage village, 1..3, each padded to 13 characters.
 extern const std::array<std::string, 4> SpellNames;
