@@ -1,0 +1,258 @@
+// The EGA screen of the emulated PC: the pages, the viewport and the drawing primitives.
+#include "platform/display.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/font.h"
+#include "platform/host.h"
+
+namespace pc {
+
+const std::array<uint32_t, 16> EgaPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+namespace {
+
+DisplayState state;
+
+constexpr int ImageHeaderSize = 4;
+
+// An inclusive rectangle in screen coordinates.
+struct Box {
+  int Left, Top, Right, Bottom;
+  bool Holds(int x, int y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
+  bool Empty() const { return Left > Right || Top > Bottom; }
+};
+
+constexpr Box Screen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+
+Box Overlap(const Box& a, const Box& b) {
+  return Box{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+             std::min(a.Bottom, b.Bottom)};
+}
+
+// Where drawing may land: inside the viewport when it clips, and never off the screen.
+Box DrawingBox() {
+  const Viewport& view = state.View;
+  return view.Clip ? Overlap(Screen, Box{view.Left, view.Top, view.Right, view.Bottom}) : Screen;
+}
+
+uint8_t* ActiveRow(int y) { return state.Pages[state.ActivePage].data() + y * ScreenWidth; }
+
+// Fills a rectangle of screen coordinates, cut to the drawing box.
+void FillBox(const Box& area, uint8_t colour) {
+  const Box cut = Overlap(area, DrawingBox());
+  if (cut.Empty()) return;
+  for (int y = cut.Top; y <= cut.Bottom; ++y) {
+    std::fill(ActiveRow(y) + cut.Left, ActiveRow(y) + cut.Right + 1, colour);
+  }
+  ++state.Revision;
+}
+
+// The rectangle between two corners given in viewport coordinates, in screen coordinates.
+Box ScreenBox(int x1, int y1, int x2, int y2) {
+  const auto [left, right] = std::minmax(x1, x2);
+  const auto [top, bottom] = std::minmax(y1, y2);
+  return Box{left + state.View.Left, top + state.View.Top, right + state.View.Left,
+             bottom + state.View.Top};
+}
+
+int Extent(int from, int to) { return std::max(0, to - from + 1); }
+
+// The part of a width x height image placed at (left, top) that lies in box, in image coordinates.
+Box ImagePart(int left, int top, int width, int height, const Box& box) {
+  return Overlap(Box{0, 0, width - 1, height - 1},
+                 Box{box.Left - left, box.Top - top, box.Right - left, box.Bottom - top});
+}
+
+}  // namespace
+
+DisplayState& Display() { return state; }
+
+void InitDisplay() {
+  for (Page& page : state.Pages) page.fill(0);
+  state.VisualPage = 0;
+  state.ActivePage = 0;
+  state.View = Viewport{};
+  state.Colour = 15;
+  state.FillColour = 15;
+  state.LineThickness = 1;
+  // The count only grows: a front end compares it with the one it last presented.
+  ++state.Revision;
+}
+
+int GetMaxX() { return ScreenWidth - 1; }
+
+int GetMaxY() { return ScreenHeight - 1; }
+
+void SetVisualPage(int page) {
+  if (page < 0 || page >= PageCount) return;
+  state.VisualPage = page;
+  ++state.Revision;
+}
+
+void SetActivePage(int page) {
+  if (page >= 0 && page < PageCount) state.ActivePage = page;
+}
+
+void SetViewPort(int left, int top, int right, int bottom, bool clip) {
+  state.View = Viewport{left, top, right, bottom, clip};
+}
+
+void SetColor(int colour) { state.Colour = static_cast<uint8_t>(colour & 15); }
+
+void SetSolidFill(int colour) { state.FillColour = static_cast<uint8_t>(colour & 15); }
+
+void SetLineThickness(int thickness) { state.LineThickness = thickness == 3 ? 3 : 1; }
+
+void PutPixel(int x, int y, int colour) {
+  const int screenX = x + state.View.Left;
+  const int screenY = y + state.View.Top;
+  if (!DrawingBox().Holds(screenX, screenY)) return;
+  ActiveRow(screenY)[screenX] = static_cast<uint8_t>(colour & 15);
+  ++state.Revision;
+}
+
+uint8_t GetPixel(int x, int y) {
+  const int screenX = x + state.View.Left;
+  const int screenY = y + state.View.Top;
+  return Screen.Holds(screenX, screenY) ? ActiveRow(screenY)[screenX] : 0;
+}
+
+void Bar(int left, int top, int right, int bottom) {
+  FillBox(ScreenBox(left, top, right, bottom), state.FillColour);
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  int x = x1 + state.View.Left;
+  int y = y1 + state.View.Top;
+  const int endX = x2 + state.View.Left;
+  const int endY = y2 + state.View.Top;
+  const int dx = std::abs(endX - x);
+  const int dy = -std::abs(endY - y);
+  const int stepX = x < endX ? 1 : -1;
+  const int stepY = y < endY ? 1 : -1;
+  // A thick line adds a pixel on either side across its run: above and below when it runs flat,
+  // left and right when it runs steep.
+  const bool steep = -dy > dx;
+  const int half = state.LineThickness / 2;
+  const Box box = DrawingBox();
+  bool drawn = false;
+  for (int error = dx + dy;;) {
+    for (int offset = -half; offset <= half; ++offset) {
+      const int px = steep ? x + offset : x;
+      const int py = steep ? y : y + offset;
+      if (box.Holds(px, py)) {
+        ActiveRow(py)[px] = state.Colour;
+        drawn = true;
+      }
+    }
+    if (x == endX && y == endY) break;
+    const int doubled = 2 * error;
+    if (doubled >= dy) error += dy, x += stepX;
+    if (doubled <= dx) error += dx, y += stepY;
+  }
+  if (drawn) ++state.Revision;
+}
+
+void Rectangle(int left, int top, int right, int bottom) {
+  const Box outline = ScreenBox(left, top, right, bottom);
+  // Each side is as wide as the line, centred on it, so thick corners close fully.
+  const int half = state.LineThickness / 2;
+  const int outerLeft = outline.Left - half, outerRight = outline.Right + half;
+  const int outerTop = outline.Top - half, outerBottom = outline.Bottom + half;
+  FillBox({outerLeft, outerTop, outerRight, outline.Top + half}, state.Colour);
+  FillBox({outerLeft, outline.Bottom - half, outerRight, outerBottom}, state.Colour);
+  FillBox({outerLeft, outerTop, outline.Left + half, outerBottom}, state.Colour);
+  FillBox({outline.Right - half, outerTop, outerRight, outerBottom}, state.Colour);
+}
+
+void OutTextXY(int x, int y, std::string_view cp437) {
+  const int screenX = x + state.View.Left;
+  const int screenY = y + state.View.Top;
+  const Box box = DrawingBox();
+  bool drawn = false;
+  for (size_t k = 0; k < cp437.size(); ++k) {
+    const Glyph& glyph = GlyphOf(static_cast<uint8_t>(cp437[k]));
+    const int left = screenX + 8 * static_cast<int>(k);
+    for (int row = 0; row < 8; ++row) {
+      const int py = screenY + row;
+      if (py < box.Top || py > box.Bottom || glyph[row] == 0) continue;
+      uint8_t* line = ActiveRow(py);
+      for (int column = 0; column < 8; ++column) {
+        const int px = left + column;
+        if ((glyph[row] & (0x80 >> column)) && box.Holds(px, py)) {
+          line[px] = state.Colour;
+          drawn = true;
+        }
+      }
+    }
+  }
+  if (drawn) ++state.Revision;
+  if (HasHost()) CurrentHost().NoteText(screenX, screenY, state.Colour, cp437);
+}
+
+unsigned ImageSize(int left, int top, int right, int bottom) {
+  return ImageHeaderSize + static_cast<unsigned>(Extent(left, right) * Extent(top, bottom));
+}
+
+void GetImage(int left, int top, int right, int bottom, std::vector<uint8_t>& image) {
+  const int width = Extent(left, right);
+  const int height = Extent(top, bottom);
+  image.assign(ImageSize(left, top, right, bottom), 0);
+  image[0] = static_cast<uint8_t>(width & 0xFF);
+  image[1] = static_cast<uint8_t>(width >> 8);
+  image[2] = static_cast<uint8_t>(height & 0xFF);
+  image[3] = static_cast<uint8_t>(height >> 8);
+  // Whatever lies off the screen reads as black.
+  const int screenLeft = left + state.View.Left;
+  const int screenTop = top + state.View.Top;
+  const Box part = ImagePart(screenLeft, screenTop, width, height, Screen);
+  if (part.Empty()) return;
+  for (int row = part.Top; row <= part.Bottom; ++row) {
+    const uint8_t* source = ActiveRow(screenTop + row);
+    std::copy(source + (screenLeft + part.Left), source + (screenLeft + part.Right + 1),
+              image.begin() + (ImageHeaderSize + row * width + part.Left));
+  }
+}
+
+void PutImage(int left, int top, const std::vector<uint8_t>& image, PutMode mode) {
+  if (image.size() < ImageHeaderSize) return;
+  const int width = image[0] | image[1] << 8;
+  const int height = image[2] | image[3] << 8;
+  if (image.size() < ImageHeaderSize + static_cast<size_t>(width) * height) return;
+  const int screenLeft = left + state.View.Left;
+  const int screenTop = top + state.View.Top;
+  const Box part = ImagePart(screenLeft, screenTop, width, height, DrawingBox());
+  if (part.Empty()) return;
+  for (int row = part.Top; row <= part.Bottom; ++row) {
+    const uint8_t* source = image.data() + ImageHeaderSize + row * width;
+    uint8_t* target = ActiveRow(screenTop + row);
+    for (int column = part.Left; column <= part.Right; ++column) {
+      const uint8_t value = source[column] & 15;
+      uint8_t& pixel = target[screenLeft + column];
+      pixel = mode == PutMode::Replace ? value : pixel ^ value;
+    }
+  }
+  ++state.Revision;
+}
+
+void WritePlaneLine(int line, int plane, const uint8_t* bytes, int count) {
+  if (line < 0 || line >= ScreenHeight || plane < 0 || plane >= 4 || count <= 0) return;
+  count = std::min(count, BytesPerPlaneLine);
+  const uint8_t keep = static_cast<uint8_t>(~(1 << plane));
+  uint8_t* pixel = state.Pages[0].data() + line * ScreenWidth;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t byte = bytes[i];
+    for (int bit = 7; bit >= 0; --bit, ++pixel) {
+      *pixel = static_cast<uint8_t>((*pixel & keep) | ((byte >> bit) & 1) << plane);
+    }
+  }
+  ++state.Revision;
+}
+
+}  // namespace pc

@@ -1,0 +1,30 @@
+// Pieces of replay scripts: a new game from the title to the first prompt, and single keys.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game_script {
+
+// One keystroke. The pause after it keeps the FlushKeyboard that ends many waits from taking the
+// script's next key along with this one.
+inline std::string Key(const std::string& key) { return "key " + key + "\nidle 1\n"; }
+
+inline std::string Set(const std::string& name, const std::string& value) {
+  return "set " + name + " " + value + "\n";
+}
+
+inline std::string SetHero(const std::string& field, const std::string& value) {
+  return Set("Players[1]." + field, value);
+}
+
+// From the title to the first "ist an der Reihe." of a new game with these heroes. The seed
+// decides the races and every roll after them.
+inline std::string NewGame(int seed, const std::vector<std::string>& names = {"Hans"}) {
+  std::string script = "seed " + std::to_string(seed) + "\n" + Key("Space") + Key("n") +
+                       Key(std::to_string(names.size()));
+  for (const std::string& name : names) script += "text " + name + "\n" + Key("Enter") + Key("Space");
+  return script;
+}
+
+}  // namespace game_script
