@@ -1,0 +1,77 @@
+// runenpfad-replay: plays a script through the game headless and writes trace, state and screen.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "frontends/replay/output_file.h"
+#include "frontends/replay/replay_run.h"
+#include "frontends/replay/screenshot.h"
+#include "frontends/replay/script.h"
+#include "frontends/replay/state_variables.h"
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  const std::string usage =
+      "usage: runenpfad-replay [--dir DIR] [--pictures DIR] [--trace FILE] [--state FILE] "
+      "[--shot FILE] SCRIPT\n";
+  std::map<std::string, std::string> options{
+      {"--dir", ""}, {"--pictures", ""}, {"--trace", ""}, {"--state", ""}, {"--shot", ""}};
+  std::string scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (options.contains(argument) && i + 1 < argc) {
+      options[argument] = argv[++i];
+    } else if (scriptPath.empty() && (argument == "-" || !argument.starts_with("-"))) {
+      scriptPath = argument;
+    } else {
+      std::cerr << usage;
+      return 1;
+    }
+  }
+  if (scriptPath.empty()) {
+    std::cerr << usage;
+    return 1;
+  }
+
+  try {
+    std::ifstream file;
+    if (scriptPath != "-") {
+      file.open(scriptPath, std::ios::binary);
+      if (!file) throw std::runtime_error("cannot read " + scriptPath);
+    }
+    std::istream& in = scriptPath == "-" ? std::cin : file;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    replay::Script script;
+    try {
+      script = replay::ParseScript(text);
+    } catch (const replay::ScriptError& error) {
+      std::cerr << error.what();
+      return 2;
+    }
+
+    // Output paths are meant from where the replay was started, not from the game's folder.
+    for (const char* name : {"--trace", "--state", "--shot"}) {
+      std::string& path = options[name];
+      if (!path.empty() && path != "-") path = fs::absolute(path).string();
+    }
+    const std::string pictures = options["--pictures"].empty()
+                                     ? fs::read_symlink("/proc/self/exe").parent_path().string()
+                                     : fs::absolute(options["--pictures"]).string();
+    if (!options["--dir"].empty()) fs::current_path(options["--dir"]);
+
+    const replay::ReplayResult result = replay::PlayReplay(script, pictures);
+    if (!result.Failure.empty()) std::cerr << "runenpfad-replay: " << result.Failure << "\n";
+    if (!options["--trace"].empty()) replay::WriteOutput(options["--trace"], result.Trace);
+    if (!options["--state"].empty()) replay::WriteOutput(options["--state"], replay::DumpState());
+    if (!options["--shot"].empty()) replay::WriteOutput(options["--shot"], replay::ScreenshotPng());
+    return result.ExitCode;
+  } catch (const std::exception& error) {
+    std::cerr << "runenpfad-replay: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,12 @@
+// Game strings as the trace and the state dump write them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace replay {
+
+// The code page 437 string in UTF-8 between double quotes, with a backslash before " and \.
+std::string Quoted(std::string_view cp437);
+
+}  // namespace replay

@@ -1,0 +1,47 @@
+// One run of the game under a replay script.
+#include "frontends/replay/replay_run.h"
+
+#include <exception>
+
+#include "core/start_up.h"
+#include "frontends/replay/replay_host.h"
+
+namespace replay {
+
+namespace {
+
+// The host's own ending wins over what RunGame makes of the pc::PowerOff it caused.
+ReplayResult Result(const ReplayHost& host, int exitCode, std::string failure) {
+  switch (host.Ending()) {
+    case RunEnding::ScriptUsedUp:
+      return {0, host.Trace(), ""};
+    case RunEnding::Stalled:
+      return {3, host.Trace(), ""};
+    case RunEnding::Failed:
+      return {1, host.Trace(), host.Failure()};
+    case RunEnding::None:
+      break;
+  }
+  return {exitCode, host.Trace(), std::move(failure)};
+}
+
+}  // namespace
+
+ReplayResult PlayReplay(const Script& script, const std::string& pictureDir) {
+  ReplayHost host(script);
+  pc::SetHost(&host);
+  ReplayResult result;
+  try {
+    const int gameExitCode = RunGame(pictureDir);
+    if (host.Ending() == RunEnding::None) host.Record("exit " + std::to_string(gameExitCode));
+    result = Result(host, 0, "");
+  } catch (const pc::PowerOff& powerOff) {
+    result = Result(host, powerOff.ExitCode, "");
+  } catch (const std::exception& error) {
+    result = Result(host, 1, error.what());
+  }
+  pc::SetHost(nullptr);
+  return result;
+}
+
+}  // namespace replay

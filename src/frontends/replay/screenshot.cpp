@@ -1,0 +1,45 @@
+// PNG pictures of what the screen shows.
+#include "frontends/replay/screenshot.h"
+
+#include <png.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "platform/display.h"
+#include "platform/pointer_overlay.h"
+
+namespace replay {
+
+std::string ScreenshotPng() {
+  static pc::Page frame;  // too large for the stack
+  pc::ComposeVisibleFrame(frame);
+
+  std::array<png_byte, 3 * 16> colourMap{};
+  for (size_t i = 0; i < pc::EgaPalette.size(); ++i) {
+    colourMap[3 * i] = static_cast<png_byte>(pc::EgaPalette[i] >> 16);
+    colourMap[3 * i + 1] = static_cast<png_byte>(pc::EgaPalette[i] >> 8);
+    colourMap[3 * i + 2] = static_cast<png_byte>(pc::EgaPalette[i]);
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = pc::ScreenWidth;
+  image.height = pc::ScreenHeight;
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = pc::EgaPalette.size();
+
+  png_alloc_size_t size = 0;
+  std::string bytes;
+  bool written =
+      png_image_write_to_memory(&image, nullptr, &size, 0, frame.data(), 0, colourMap.data());
+  if (written) {
+    bytes.resize(size);
+    written = png_image_write_to_memory(&image, bytes.data(), &size, 0, frame.data(), 0,
+                                        colourMap.data());
+  }
+  if (!written) throw std::runtime_error(std::string("PNG: ") + image.message);
+  bytes.resize(size);
+  return bytes;
+}
+
+}  // namespace replay

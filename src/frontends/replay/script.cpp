@@ -1,0 +1,244 @@
+// A replay script: the seed and the commands, read and checked in full before anything runs.
+#include "frontends/replay/script.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+#include "frontends/replay/key_names.h"
+#include "platform/cp437.h"
+
+namespace replay {
+
+namespace {
+
+// What is wrong with one line; ParseScript adds the line number.
+struct LineError {
+  std::string Message;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimLeft(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
+std::string_view Trim(std::string_view s) {
+  s = TrimLeft(s);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+struct WordAndRest {
+  std::string_view Word;
+  std::string_view Rest;  // after exactly one blank, so that texts keep their own blanks
+};
+
+WordAndRest SplitWord(std::string_view s) {
+  size_t end = 0;
+  while (end < s.size() && !IsBlank(s[end])) ++end;
+  return {s.substr(0, end), end < s.size() ? s.substr(end + 1) : std::string_view()};
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  for (s = TrimLeft(s); !s.empty(); s = TrimLeft(SplitWord(s).Rest)) {
+    words.push_back(SplitWord(s).Word);
+  }
+  return words;
+}
+
+std::vector<std::string_view> Arguments(std::string_view rest, size_t count,
+                                        std::string_view usage) {
+  std::vector<std::string_view> words = Words(rest);
+  if (words.size() != count) throw LineError{"expected " + std::string(usage)};
+  return words;
+}
+
+int64_t ParseNumber(std::string_view word, int64_t min, int64_t max) {
+  int64_t value = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, value);
+  if (word.empty() || error != std::errc() || stop != end) {
+    throw LineError{"\"" + std::string(word) + "\" is not a number"};
+  }
+  if (value < min || value > max) {
+    throw LineError{std::string(word) + " is out of the range " + std::to_string(min) + ".." +
+                    std::to_string(max)};
+  }
+  return value;
+}
+
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string_view> Characters(std::string_view utf8) {
+  std::vector<std::string_view> characters;
+  while (!utf8.empty()) {
+    const auto lead = static_cast<uint8_t>(utf8.front());
+    size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    length = std::min(length, utf8.size());
+    characters.push_back(utf8.substr(0, length));
+    utf8.remove_prefix(length);
+  }
+  return characters;
+}
+
+uint8_t Cp437Character(std::string_view utf8Character) {
+  const std::string cp437 = pc::Cp437(utf8Character);
+  if (cp437.size() != 1 || (cp437 == "?" && utf8Character != "?")) {
+    throw LineError{"\"" + std::string(utf8Character) + "\" has no code page 437 character"};
+  }
+  return static_cast<uint8_t>(cp437.front());
+}
+
+std::string ToCp437(std::string_view utf8) {
+  std::string cp437;
+  for (std::string_view c : Characters(utf8)) cp437 += static_cast<char>(Cp437Character(c));
+  return cp437;
+}
+
+TypedKey ParseKey(std::string_view written) {
+  const std::vector<std::string_view> words = Words(written);
+  if (words.size() == 2 && (words[0] == "code" || words[0] == "ext")) {
+    const auto n = static_cast<uint8_t>(ParseNumber(words[1], 0, 255));
+    const pc::Keystroke key = words[0] == "code" ? pc::Keystroke{n, 0} : pc::Keystroke{0, n};
+    return {key, std::string(words[0]) + " " + std::string(words[1])};
+  }
+  if (written.empty()) throw LineError{"expected a key"};
+  if (Characters(written).size() == 1) return {{Cp437Character(written), 0}, std::string(written)};
+  if (const auto key = NamedKey(written)) return {*key, std::string(written)};
+  throw LineError{"unknown key \"" + std::string(written) + "\""};
+}
+
+Command ParseText(std::string_view text) {
+  if (text.empty()) throw LineError{"expected the text to type"};
+  Command command{CommandKind::Type};
+  for (std::string_view c : Characters(text)) {
+    command.Keys.push_back({{Cp437Character(c), 0}, std::string(c)});
+  }
+  return command;
+}
+
+Command ParsePoint(CommandKind kind, std::string_view rest) {
+  const auto words = Arguments(rest, 2, "X Y");
+  constexpr int64_t low = std::numeric_limits<int16_t>::min();
+  constexpr int64_t high = std::numeric_limits<int16_t>::max();
+  Command command{kind};
+  command.X = static_cast<int>(ParseNumber(words[0], low, high));
+  command.Y = static_cast<int>(ParseNumber(words[1], low, high));
+  return command;
+}
+
+Command ParseSet(std::string_view rest) {
+  const auto [name, value] = SplitWord(TrimLeft(rest));
+  if (name.empty()) throw LineError{"expected NAME VALUE"};
+  Command command{CommandKind::Set};
+  command.Variable = FindStateVariable(name);
+  const StateVariable* variable = command.Variable;
+  if (variable == nullptr) throw LineError{"unknown variable \"" + std::string(name) + "\""};
+  if (!variable->Assign) throw LineError{variable->Name + " cannot be set"};
+  if (variable->IsText) {
+    std::string text = ToCp437(value);
+    if (text.size() > variable->MaxLength) {
+      throw LineError{variable->Name + " holds at most " + std::to_string(variable->MaxLength) +
+                      " characters"};
+    }
+    command.Value = std::move(text);
+  } else {
+    command.Value = ParseNumber(Arguments(value, 1, "NAME VALUE")[0], variable->Min, variable->Max);
+  }
+  return command;
+}
+
+Command ParseKeyCommand(std::string_view rest) {
+  Command command{CommandKind::Type};
+  command.Keys.push_back(ParseKey(Trim(rest)));
+  return command;
+}
+
+Command ParseClick(std::string_view rest) { return ParsePoint(CommandKind::Click, rest); }
+
+Command ParseMove(std::string_view rest) { return ParsePoint(CommandKind::Move, rest); }
+
+Command ParseIdle(std::string_view rest) {
+  Command command{CommandKind::Idle};
+  command.Milliseconds = static_cast<uint32_t>(
+      ParseNumber(Arguments(rest, 1, "MS")[0], 0, std::numeric_limits<uint32_t>::max()));
+  return command;
+}
+
+Command ParseShot(std::string_view rest) {
+  Command command{CommandKind::Shot};
+  command.File = Trim(rest);
+  if (command.File.empty()) throw LineError{"expected FILE"};
+  return command;
+}
+
+struct CommandParser {
+  std::string_view Word;
+  Command (*Parse)(std::string_view rest);
+};
+
+constexpr std::array<CommandParser, 7> CommandParsers{{
+    {"key", ParseKeyCommand},
+    {"text", ParseText},
+    {"click", ParseClick},
+    {"move", ParseMove},
+    {"idle", ParseIdle},
+    {"set", ParseSet},
+    {"shot", ParseShot},
+}};
+
+const CommandParser* FindCommandParser(std::string_view word) {
+  for (const CommandParser& parser : CommandParsers) {
+    if (parser.Word == word) return &parser;
+  }
+  return nullptr;
+}
+
+void ParseSeed(std::string_view rest, int lineNumber, int& seedLine, Script& script) {
+  if (seedLine != 0) {
+    throw LineError{"the seed was already given in line " + std::to_string(seedLine)};
+  }
+  script.Seed = static_cast<uint32_t>(
+      ParseNumber(Arguments(rest, 1, "N")[0], 0, std::numeric_limits<uint32_t>::max()));
+  seedLine = lineNumber;
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text) {
+  Script script;
+  int seedLine = 0;
+  std::string errors;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNumber;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    line = TrimLeft(line);
+    if (line.empty() || line.front() == '#') continue;
+    const auto [word, rest] = SplitWord(line);
+    const CommandParser* parser = FindCommandParser(word);
+    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    if (parser == nullptr && word != "seed") {
+      errors += where + "unknown command \"" + std::string(word) + "\"\n";
+      continue;
+    }
+    try {
+      if (parser != nullptr) {
+        script.Commands.push_back(parser->Parse(rest));
+      } else {
+        ParseSeed(rest, lineNumber, seedLine, script);
+      }
+    } catch (const LineError& error) {
+      errors += where + std::string(word) + ": " + error.Message + "\n";
+    }
+  }
+  if (!errors.empty()) throw ScriptError(errors);
+  return script;
+}
+
+}  // namespace replay

@@ -1,0 +1,144 @@
+// Reading replay scripts: the keys, the commands and every fault reported with its line.
+#include "frontends/replay/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using replay::CommandKind;
+using replay::ParseScript;
+using replay::ScriptError;
+
+struct KeyCase {
+  std::string Line;
+  uint8_t Character, ScanCode;
+  std::string Written;
+};
+
+class KeyLineTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyLineTest, GivesOneKeystrokeNamedAsWritten) {
+  const KeyCase& c = GetParam();
+  const replay::Script script = ParseScript(c.Line);
+  ASSERT_EQ(script.Commands.size(), 1u);
+  const replay::Command& command = script.Commands[0];
+  EXPECT_EQ(command.Kind, CommandKind::Type);
+  ASSERT_EQ(command.Keys.size(), 1u);
+  EXPECT_EQ(command.Keys[0].Key.Character, c.Character);
+  EXPECT_EQ(command.Keys[0].Key.ScanCode, c.ScanCode);
+  EXPECT_EQ(command.Keys[0].Written, c.Written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyLineTest,
+    ::testing::Values(KeyCase{"key G", 'G', 0, "G"}, KeyCase{"key j  ", 'j', 0, "j"},
+                      KeyCase{"  key #", '#', 0, "#"}, KeyCase{"key ö", 148, 0, "ö"},
+                      KeyCase{"key Enter", 13, 0, "Enter"}, KeyCase{"key Esc", 27, 0, "Esc"},
+                      KeyCase{"key Backspace", 8, 0, "Backspace"},
+                      KeyCase{"key Space", ' ', 0, "Space"}, KeyCase{"key Up", 0, 72, "Up"},
+                      KeyCase{"key Left", 0, 75, "Left"}, KeyCase{"key Home", 0, 71, "Home"},
+                      KeyCase{"key Ins", 0, 82, "Ins"}, KeyCase{"key PgDn", 0, 81, "PgDn"},
+                      KeyCase{"key F1", 0, 59, "F1"}, KeyCase{"key F10", 0, 68, "F10"},
+                      KeyCase{"key Ctrl+A", 1, 0, "Ctrl+A"}, KeyCase{"key Ctrl+S", 19, 0, "Ctrl+S"},
+                      KeyCase{"key Ctrl+Z", 26, 0, "Ctrl+Z"},
+                      KeyCase{"key code 65", 65, 0, "code 65"},
+                      KeyCase{"key ext 83", 0, 83, "ext 83"}));
+
+TEST(ScriptTest, TextTypesEachCharacterInCodePage437KeepingItsBlanks) {
+  const replay::Script script = ParseScript("text  Jörg \n");
+  ASSERT_EQ(script.Commands.size(), 1u);
+  const auto& keys = script.Commands[0].Keys;
+  const std::vector<std::string> written{" ", "J", "ö", "r", "g", " "};
+  ASSERT_EQ(keys.size(), written.size());
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i].Written, written[i]);
+  EXPECT_EQ(keys[2].Key.Character, 148);
+}
+
+TEST(ScriptTest, SkipsBlankAndCommentLinesAndReadsEveryCommand) {
+  const replay::Script script = ParseScript(
+      "# a game of two\r\n"
+      "\n"
+      "   \t\n"
+      "  # indented comment\n"
+      "seed 42\n"
+      "click 700 -3\n"
+      "move 10 20\n"
+      "idle 1500\n"
+      "set Players[2].Name  Anna Lena\n"
+      "set TollFields[3].Owner 2\n"
+      "shot pictures/turn 1.png\n");
+  EXPECT_EQ(script.Seed, 42u);
+  ASSERT_EQ(script.Commands.size(), 6u);
+  EXPECT_EQ(script.Commands[0].Kind, CommandKind::Click);
+  EXPECT_EQ(script.Commands[0].X, 700);
+  EXPECT_EQ(script.Commands[0].Y, -3);
+  EXPECT_EQ(script.Commands[1].Kind, CommandKind::Move);
+  EXPECT_EQ(script.Commands[2].Milliseconds, 1500u);
+  EXPECT_EQ(script.Commands[3].Variable->Name, "Players[2].Name");
+  EXPECT_EQ(std::get<std::string>(script.Commands[3].Value), " Anna Lena");
+  EXPECT_EQ(std::get<int64_t>(script.Commands[4].Value), 2);
+  EXPECT_EQ(script.Commands[5].File, "pictures/turn 1.png");
+}
+
+TEST(ScriptTest, SeedIsOneWhenNotGiven) { EXPECT_EQ(ParseScript("key x\n").Seed, 1u); }
+
+struct FaultCase {
+  std::string Script;
+  std::string Message;  // the whole report
+};
+
+class ScriptFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ScriptFaultTest, IsReportedWithItsLineNumber) {
+  try {
+    ParseScript(GetParam().Script);
+    FAIL() << "no error for " << GetParam().Script;
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(error.what(), GetParam().Message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ScriptFaultTest,
+    ::testing::Values(
+        FaultCase{"key x\njump 3\n", "line 2: unknown command \"jump\"\n"},
+        FaultCase{"# one\n\nKey x\n", "line 3: unknown command \"Key\"\n"},
+        FaultCase{"key Foo", "line 1: key: unknown key \"Foo\"\n"},
+        FaultCase{"key enter", "line 1: key: unknown key \"enter\"\n"},
+        FaultCase{"key", "line 1: key: expected a key\n"},
+        FaultCase{"key code 256", "line 1: key: 256 is out of the range 0..255\n"},
+        FaultCase{"key ext x", "line 1: key: \"x\" is not a number\n"},
+        FaultCase{"key €", "line 1: key: \"€\" has no code page 437 character\n"},
+        FaultCase{"text", "line 1: text: expected the text to type\n"},
+        FaultCase{"text 5 €", "line 1: text: \"€\" has no code page 437 character\n"},
+        FaultCase{"click 10", "line 1: click: expected X Y\n"},
+        FaultCase{"click 10 20 30", "line 1: click: expected X Y\n"},
+        FaultCase{"move 1x 2", "line 1: move: \"1x\" is not a number\n"},
+        FaultCase{"idle -1", "line 1: idle: -1 is out of the range 0..4294967295\n"},
+        FaultCase{"idle", "line 1: idle: expected MS\n"},
+        FaultCase{"seed 1\nseed 2", "line 2: seed: the seed was already given in line 1\n"},
+        FaultCase{"seed 4294967296",
+                  "line 1: seed: 4294967296 is out of the range 0..4294967295\n"},
+        FaultCase{"shot  ", "line 1: shot: expected FILE\n"},
+        FaultCase{"set", "line 1: set: expected NAME VALUE\n"},
+        FaultCase{"set DiceRoll", "line 1: set: expected NAME VALUE\n"},
+        FaultCase{"set DiceRoll 3 4", "line 1: set: expected NAME VALUE\n"},
+        FaultCase{"set Dice 3", "line 1: set: unknown variable \"Dice\"\n"},
+        FaultCase{"set Players[5].Gold 1", "line 1: set: unknown variable \"Players[5].Gold\"\n"},
+        FaultCase{"set TollFields[0].Owner 1",
+                  "line 1: set: unknown variable \"TollFields[0].Owner\"\n"},
+        FaultCase{"set Players[1].Gold 65536", "line 1: set: 65536 is out of the range 0..65535\n"},
+        FaultCase{"set Players[1].LifePoints -32769",
+                  "line 1: set: -32769 is out of the range -32768..32767\n"},
+        FaultCase{"set Players[1].HasHorse 2", "line 1: set: 2 is out of the range 0..1\n"},
+        FaultCase{"set DiceRoll ten", "line 1: set: \"ten\" is not a number\n"},
+        FaultCase{"set Players[1].Name Dreizehn Zeic",
+                  "line 1: set: Players[1].Name holds at most 12 characters\n"},
+        FaultCase{"set Mouse.MinX 3", "line 1: set: Mouse.MinX cannot be set\n"},
+        FaultCase{"set Mouse.Shown 1", "line 1: set: Mouse.Shown cannot be set\n"},
+        FaultCase{"key x\nclick 1\n\nset Dice 1\nkey y\n",
+                  "line 2: click: expected X Y\nline 4: set: unknown variable \"Dice\"\n"}));
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Runs the replay executable on a script and reads back its exit code, trace and state dump.
+#include "replay_harness.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// "..." with \" and \\ -> the plain text; anything else stays as it is.
+std::string Unquoted(const std::string& value) {
+  if (value.size() < 2 || value.front() != '"' || value.back() != '"') return value;
+  std::string text;
+  for (size_t i = 1; i + 1 < value.size(); ++i) {
+    if (value[i] == '\\' && i + 2 < value.size()) ++i;
+    text += value[i];
+  }
+  return text;
+}
+
+int Spawn(const std::vector<std::string>& arguments, const fs::path& out, const fs::path& err) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) throw std::runtime_error("cannot start " + arguments[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+ReplayFolder::ReplayFolder() {
+  std::string pattern = (fs::path(testing::TempDir()) / "runenpfad-replay-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+  path_ = pattern;
+  gamePath_ = (fs::path(path_) / "game").string();
+  fs::create_directory(gamePath_);
+}
+
+ReplayFolder::~ReplayFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+ReplayRun ReplayFolder::Run(const std::string& script,
+                            const std::vector<std::string>& arguments) const {
+  const fs::path base = path_;
+  std::ofstream(base / "script.txt", std::ios::binary) << script;
+  std::vector<std::string> command{RUNENPFAD_REPLAY_EXE,
+                                   "--dir",
+                                   gamePath_,
+                                   "--trace",
+                                   (base / "trace.txt").string(),
+                                   "--state",
+                                   (base / "state.txt").string()};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  command.push_back((base / "script.txt").string());
+  fs::remove(base / "trace.txt");
+  fs::remove(base / "state.txt");
+
+  ReplayRun run;
+  run.ExitCode = Spawn(command, base / "stdout.txt", base / "stderr.txt");
+  run.Errors = ReadFile(base / "stderr.txt");
+  run.Trace = Lines(ReadFile(base / "trace.txt"));
+  for (const std::string& line : Lines(ReadFile(base / "state.txt"))) {
+    const size_t equals = line.find(" = ");
+    if (equals != std::string::npos) {
+      run.State[line.substr(0, equals)] = Unquoted(line.substr(equals + 3));
+    }
+  }
+  return run;
+}
+
+ReplayRun RunReplay(const std::string& script) { return ReplayFolder().Run(script); }
+
+std::vector<TraceText> TextLines(const ReplayRun& run) {
+  std::vector<TraceText> texts;
+  for (const std::string& line : run.Trace) {
+    std::istringstream in(line);
+    TraceText text;
+    std::string event;
+    if (!(in >> text.Time >> event) || event != "text") continue;
+    in >> text.X >> text.Y >> text.Colour;
+    const size_t quote = line.find('"');
+    if (quote != std::string::npos) text.Text = Unquoted(line.substr(quote));
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+std::optional<TraceText> FindText(const ReplayRun& run, const std::string& text) {
+  for (const TraceText& line : TextLines(run)) {
+    if (line.Text == text) return line;
+  }
+  return std::nullopt;
+}
