@@ -60,11 +60,8 @@ void EnterName(int p) {
   name.clear();
   FlushKeyboard();
   for (;;) {
-    LastKey = ReadKey();
-    if (LastKey == 0) {
-      // An extended key is ignored as a whole.
-      ReadKey();
-    } else if (NameCharacter(LastKey)) {
+    LastKey = ReadPlainKey();
+    if (NameCharacter(LastKey)) {
       name += static_cast<char>(LastKey);
       pc::OutTextXY(MessageX + 8 * (promptLength + static_cast<int>(name.size())), MessageY,
                     std::string(1, static_cast<char>(LastKey)));

@@ -97,11 +97,9 @@ void RunCommandCycle() {
     ToolbarPointerY = MouseY;
     RunCommandOfButton(ToolbarButtonAt(MouseX, MouseY));
   } else {
-    LastKey = UpCase(ReadKey());
-    // An extended key starts no command: its scan code is dropped with it, so that Home does not
-    // walk and Insert does not rest.
-    if (LastKey == 0) ReadKey();
-    else RunCommandOfKey(LastKey);
+    // An extended key starts no command, so that Home does not walk and Insert does not rest.
+    LastKey = UpCase(ReadPlainKey());
+    RunCommandOfKey(LastKey);
   }
 
   TakeOverTokenBackgrounds();

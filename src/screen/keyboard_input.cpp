@@ -30,6 +30,12 @@ uint8_t ReadKey() {
   return key.Character;
 }
 
+uint8_t ReadPlainKey() {
+  const uint8_t key = ReadKey();
+  if (key == 0) ReadKey();
+  return key;
+}
+
 void FlushKeyboard() {
   while (pc::KeystrokeWaiting()) {
     if (KeyPressed()) ReadKey();

@@ -7,6 +7,9 @@
 bool KeyPressed();
 // The next character, waiting for one; an extended key reads as 0 and then its scan code.
 uint8_t ReadKey();
+// Reads one key; an extended key is taken whole and reads as 0, so that its scan code is never
+// mistaken for a letter.
+uint8_t ReadPlainKey();
 // Drops buffered keystrokes, two characters a pass; a pending scan code survives.
 void FlushKeyboard();
 // Upper case for the letters a..z only.

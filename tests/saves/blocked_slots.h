@@ -1,0 +1,87 @@
+// Ways a save can be kept from slot A, for the tests that a blocked save keeps the old game.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "saves_test_support.h"
+
+namespace saves_test {
+
+struct Blockade {
+  const char* What;
+  // Blocks slot A in the folder; false when this machine cannot produce the blockade.
+  std::function<bool(const std::filesystem::path& folder)> SetUp;
+  // The folder's entries afterwards.
+  std::vector<std::string> Entries;
+};
+
+// Root writes into a folder without write permission, so the folder itself is asked.
+inline bool MakeReadOnly(const std::filesystem::path& folder) {
+  chmod(folder.c_str(), 0555);
+  const std::filesystem::path probe = folder / "probe";
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+  if (fd < 0) return true;
+  close(fd);
+  unlink(probe.c_str());
+  return false;
+}
+
+inline bool FolderOnTheTemporaryName(const std::filesystem::path& folder) {
+  return std::filesystem::create_directory(folder / "A.sav.tmp");
+}
+
+inline bool FolderOnTheSlot(const std::filesystem::path& folder) {
+  std::filesystem::remove(folder / "A.sav");
+  std::filesystem::create_directory(folder / "A.sav");
+  WriteFile(folder / "A.sav" / "inside", "kept");
+  return true;
+}
+
+// Writing to /dev/full fails as on a full disk.
+inline bool DiskFull(const std::filesystem::path& folder) {
+  if (!std::filesystem::exists("/dev/full")) return false;
+  std::filesystem::create_symlink("/dev/full", folder / "A.sav.tmp");
+  return true;
+}
+
+inline const Blockade Blockades[] = {
+    {"read-only folder", MakeReadOnly, {"A.sav"}},
+    {"folder on the temporary name", FolderOnTheTemporaryName, {"A.sav", "A.sav.tmp"}},
+    {"folder on the slot", FolderOnTheSlot, {"A.sav"}},
+    {"full disk", DiskFull, {"A.sav"}},
+};
+
+// Gives the folder back its permissions, so that it can be looked into and removed.
+inline void Unblock(const std::filesystem::path& folder) { chmod(folder.c_str(), 0755); }
+
+// So that test listings name the blockade instead of dumping its bytes.
+inline void PrintTo(const Blockade& blockade, std::ostream* out) { *out << blockade.What; }
+
+inline std::string BlockadeName(const Blockade& blockade) {
+  std::string name;
+  for (const char* c = blockade.What; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  }
+  return name;
+}
+
+inline std::vector<std::string> Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace saves_test
