@@ -17,5 +17,14 @@ inline constexpr int MonsterCount = 45;
 // Monsters 1..45; entry 0 unused.
 extern const std::array<MonsterRecord, MonsterCount + 1> Monsters;
 
-// A fight of the current hero against one monster of the group of his sub-map; nothing on a main map.
+// A group is five neighbouring entries of the catalogue; the sub-maps' groups follow the fight
+// fields' three, from Region 1 on.
+inline constexpr int MonsterGroupSize = 5;
+inline constexpr int FirstRegionGroup = 16;
+
+// One of the five monsters of the group that starts at entry first, each with equal chance.
+const MonsterRecord& MonsterOfGroup(int first);
+
+// A fight of the current hero against one monster of the group of his sub-map; nothing on a main
+// map.
 void RegionEncounter();

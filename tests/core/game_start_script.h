@@ -23,7 +23,8 @@ inline std::string SetHero(const std::string& field, const std::string& value) {
 inline std::string NewGame(int seed, const std::vector<std::string>& names = {"Hans"}) {
   std::string script = "seed " + std::to_string(seed) + "\n" + Key("Space") + Key("n") +
                        Key(std::to_string(names.size()));
-  for (const std::string& name : names) script += "text " + name + "\n" + Key("Enter") + Key("Space");
+  for (const std::string& name : names)
+    script += "text " + name + "\n" + Key("Enter") + Key("Space");
   return script;
 }
 

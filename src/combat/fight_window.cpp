@@ -1,0 +1,29 @@
+// Drawing into the fight window: clearing it and the lines that continue a name.
+#include "combat/fight_window.h"
+
+#include "platform/cp437.h"
+#include "platform/display.h"
+
+namespace {
+constexpr int WindowWidth = 400;
+constexpr int WindowHeight = 150;
+constexpr int TextX = 10;
+constexpr int CharWidth = 8;
+constexpr int Grey = 7;
+constexpr int DarkGrey = 8;
+constexpr int Black = 0;
+}  // namespace
+
+void ClearFightWindow() {
+  pc::SetSolidFill(Grey);
+  pc::Bar(0, 0, WindowWidth - 1, WindowHeight - 1);
+  pc::SetColor(DarkGrey);
+  pc::SetLineThickness(3);
+  pc::Rectangle(0, 0, WindowWidth - 1, WindowHeight - 1);
+  pc::SetColor(Black);
+}
+
+void DrawAfterName(const std::string& name, std::string_view utf8, int y) {
+  pc::OutTextXY(TextX, y, name);
+  pc::OutTextXY(TextX + CharWidth * static_cast<int>(name.size()), y, pc::Cp437(utf8));
+}
