@@ -1,0 +1,35 @@
+// main() of the window: the game on an SDL window.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/start_up.h"
+#include "frontends/sdl/window_host.h"
+#include "platform/host.h"
+
+namespace {
+
+// The pictures lie in the current directory when it holds them, else beside the executable.
+std::string PictureDir() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::exists("bild14.pcx", error)) return fs::current_path(error).string();
+  return fs::read_symlink("/proc/self/exe", error).parent_path().string();
+}
+
+}  // namespace
+
+int main() {
+  int exitCode = 0;
+  {
+    window::WindowHost host;
+    pc::SetHost(&host);
+    try {
+      exitCode = RunGame(PictureDir());
+    } catch (const pc::PowerOff& off) {
+      exitCode = off.ExitCode;
+    }
+    pc::SetHost(nullptr);
+  }
+  return exitCode;
+}

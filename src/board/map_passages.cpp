@@ -1,0 +1,71 @@
+// Long steps, passages over map edges and the entrances and exits of the sub-maps.
+#include "board/map_passages.h"
+
+#include "board/board_data.h"
+#include "board/find_field.h"
+#include "board/walk.h"
+#include "board/walk_directions.h"
+#include "core/game_state.h"
+#include "screen/pictures.h"
+#include "screen/tokens.h"
+
+namespace {
+void MoveTo(uint8_t map, uint8_t field) {
+  CurrentHero().X = Boards[map][field].X;
+  CurrentHero().Y = Boards[map][field].Y;
+}
+}  // namespace
+
+bool TakeLongStep() {
+  const uint8_t exit = DirectionOfKey(LastKey).Exit;
+  for (const LongStepRecord& step : LongSteps) {
+    if (step.Map != ShownPicture || step.Field != CurrentField || step.Direction != exit) continue;
+    PlayerRecord& hero = CurrentHero();
+    DrawToken(CurrentPlayer, TokenAction::Erase);
+    PreviousX = hero.X;
+    PreviousY = hero.Y;
+    const FieldRecord& target = Boards[step.Map][step.TargetField];
+    if (exit == ExitLeft || exit == ExitRight) {
+      hero.X = target.X;
+    } else {
+      hero.Y = target.Y;
+    }
+    return true;
+  }
+  return false;
+}
+
+void CrossMapEdge() {
+  PlayerRecord& hero = CurrentHero();
+  if (hero.Region == 0) {
+    // Edge field numbers differ between all main maps, so the number and the direction suffice.
+    const uint8_t exit = DirectionOfKey(LastKey).Exit;
+    for (const MapEdgeRecord& edge : MapEdges) {
+      if (edge.EdgeField != CurrentField || edge.Direction != exit) continue;
+      MoveTo(edge.ToMap, edge.TargetField);
+      ShowPicture(edge.ToMap);
+      break;
+    }
+  } else if (hero.Region < SubMaps.size() && LastKey == KeyDown) {
+    const SubMapRecord& subMap = SubMaps[hero.Region];
+    ShowPicture(subMap.MainMap);
+    MoveTo(subMap.MainMap, subMap.BackField);
+    hero.Region = 0;
+    // The count of this very step takes the last one.
+    DiceRoll = 1;
+  }
+  CurrentField = FindField();
+}
+
+void EnterSubMap() {
+  StopWalk();
+  PlayerRecord& hero = CurrentHero();
+  for (uint8_t region = 1; region < SubMaps.size(); ++region) {
+    const SubMapRecord& subMap = SubMaps[region];
+    if (subMap.MainMap != hero.Picture) continue;
+    hero.Region = region;
+    MoveTo(subMap.SubMap, subMap.ArrivalField);
+    ShowPicture(subMap.SubMap);
+    return;
+  }
+}

@@ -1,0 +1,20 @@
+// The adventurers' guild; not there yet, so a visitor only stops and steps out again.
+#include "places/guild.h"
+
+#include "board/place_events.h"
+#include "board/walk.h"
+#include "core/game_state.h"
+#include "places/bank.h"
+
+namespace {
+constexpr uint8_t BankMap = 5;
+}
+
+void GuildOrBankEntry() {
+  StopWalk();
+  if (ShownPicture == BankMap) {
+    VisitBank();
+  } else {
+    StepOutOfPlace();
+  }
+}

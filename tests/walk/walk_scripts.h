@@ -1,0 +1,87 @@
+// Replay script pieces for the walking tests: a started game, a hero put on a field, preset steps.
+#pragma once
+
+#include <string>
+
+#include "../replay_harness.h"
+#include "board/board_data.h"
+
+namespace walk_test {
+
+// The letter that WalkKeys takes for the direction of an exit bit.
+inline char LetterOf(uint8_t exit) {
+  switch (exit) {
+    case ExitLeft:
+      return 'L';
+    case ExitRight:
+      return 'R';
+    case ExitUp:
+      return 'U';
+    default:
+      return 'D';
+  }
+}
+
+// A number of the state dump; "Players[1].X" for hero 1's X.
+inline int Number(const ReplayRun& run, const std::string& name) {
+  return std::stoi(run.State.at(name));
+}
+
+inline std::string Hero(const std::string& field) { return "Players[1]." + field; }
+
+inline std::string Line(const std::string& command, int value) {
+  return command + " " + std::to_string(value) + "\n";
+}
+
+// A game of one hero, Hans, up to his first command prompt.
+inline std::string OneHeroGame() {
+  return "key Enter\nkey n\nkey 1\ntext Hans\nkey Enter\nkey Space\n";
+}
+
+// A game of two heroes, Hans and Lena, up to the first command prompt of Hans.
+inline std::string TwoHeroGame() {
+  return "key Enter\nkey n\nkey 2\ntext Hans\nkey Enter\nkey Space\ntext Lena\nkey Enter\n"
+         "key Space\n";
+}
+
+// Puts hero p at (x, y) of map `map` and ends his turn, so that the next prompt shows that map;
+// in a one-hero game that prompt is his own again.
+inline std::string PlaceHeroAt(int p, int map, int x, int y) {
+  const std::string hero = "set Players[" + std::to_string(p) + "].";
+  const int region = map > MainMapCount ? map - MainMapCount : 0;
+  return Line(hero + "Picture", map) + Line(hero + "Region", region) + Line(hero + "X", x) +
+         Line(hero + "Y", y) + "key W\n";
+}
+
+inline std::string PlaceHero(int map, int field) {
+  return PlaceHeroAt(1, map, Boards[map][field].X, Boards[map][field].Y);
+}
+
+// The next walk takes this many steps without a roll, as after a spell.
+inline std::string PresetSteps(int steps) {
+  return Line("set SpellSteps", 1) + Line("set DiceRoll", steps);
+}
+
+// "G" and then one arrow key for each letter of `directions` (L, R, U, D).
+inline std::string WalkKeys(const std::string& directions) {
+  std::string script = "key G\n";
+  for (char direction : directions) {
+    switch (direction) {
+      case 'L':
+        script += "key Left\n";
+        break;
+      case 'R':
+        script += "key Right\n";
+        break;
+      case 'U':
+        script += "key Up\n";
+        break;
+      case 'D':
+        script += "key Down\n";
+        break;
+    }
+  }
+  return script;
+}
+
+}  // namespace walk_test

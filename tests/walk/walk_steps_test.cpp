@@ -1,0 +1,80 @@
+// One step from every field of every map in every direction lands where the paths lead.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "../board/board_test_helpers.h"
+#include "board/board_data.h"
+#include "core/game_state.h"
+#include "in_process_replay.h"
+#include "walk_scripts.h"
+
+namespace {
+
+using namespace walk_test;
+
+// Arrival on these fields carries the hero on at once; the passage tests follow him there.
+constexpr uint16_t CarriesOn =
+    MapEdge | SubMapEntrance | Shop | MageVillage | HorseStable | GuildOrBank | Healer;
+
+struct Position {
+  int X, Y;
+  bool operator==(const Position&) const = default;
+};
+
+// Where one step from `field` in the direction `exit` puts the hero, or nowhere.
+std::optional<Position> StepTarget(int map, int field, uint8_t exit) {
+  const FieldRecord& from = Boards[map][field];
+  if ((from.Flags & LongStep) != 0) {
+    for (const LongStepRecord& step : LongSteps) {
+      if (step.Map != map || step.Field != field || step.Direction != exit) continue;
+      const FieldRecord& target = Boards[map][step.TargetField];
+      const bool across = exit == ExitLeft || exit == ExitRight;
+      return Position{across ? target.X : from.X, across ? from.Y : target.Y};
+    }
+    return std::nullopt;
+  }
+  if ((from.Exits & exit) == 0) return std::nullopt;
+  const board_test::GridStep& step = board_test::StepOf(exit);
+  return Position{from.X + step.Dx, from.Y + step.Dy};
+}
+
+class StepFromEveryField : public ::testing::TestWithParam<int> {};
+
+TEST_P(StepFromEveryField, GoesAlongTheExitsAndLongSteps) {
+  const int map = GetParam();
+  for (int field = 1; field <= FieldCount(map); ++field) {
+    const Position start{Boards[map][field].X, Boards[map][field].Y};
+    for (const board_test::GridStep& step : board_test::GridSteps) {
+      const char letter = LetterOf(step.Exit);
+      SCOPED_TRACE("map " + std::to_string(map) + " field " + std::to_string(field) + " " + letter);
+      PlayInProcess(OneHeroGame() + PlaceHero(map, field) + PresetSteps(1) +
+                    "set PreviousX -1\nset PreviousY -1\n" + WalkKeys({letter}));
+      const PlayerRecord& hero = Players[1];
+      const Position now{hero.X, hero.Y};
+      const std::optional<Position> target = StepTarget(map, field, step.Exit);
+      if (!target) {
+        // The walk ignores the key and still waits for a step it can make.
+        EXPECT_EQ(now, start);
+        EXPECT_EQ(DiceRoll, 1);
+        EXPECT_EQ(PreviousX, -1);
+        continue;
+      }
+      EXPECT_EQ((Position{PreviousX, PreviousY}), start);
+      EXPECT_EQ(DiceRoll, 0);
+      const int reached = board_test::FieldAt(map, target->X, target->Y);
+      if ((Boards[map][reached].Flags & CarriesOn) == 0) {
+        EXPECT_EQ(now, *target);
+        EXPECT_EQ(hero.Picture, map);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMaps, StepFromEveryField, ::testing::Range(1, MapCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Map" + std::to_string(info.param);
+                         });
+
+}  // namespace
