@@ -1,13 +1,31 @@
-// Scene pictures. Until the picture files arrive, nothing is drawn; the rest behaves in full.
+// Scene pictures: loading picture n from its file onto page 0 while page 1 is shown.
 #include "screen/pictures.h"
+
+#include <string>
 
 #include "core/game_state.h"
 #include "platform/display.h"
+#include "platform/host.h"
 #include "screen/mouse_input.h"
+#include "screen/pcx_reader.h"
+
+namespace {
+std::string PicturePath;
+PcxHeaderBytes PcxHeader;
+}  // namespace
 
 void ShowPicture(uint8_t n) {
   if (n == ShownPicture) return;
+  // Page 1 is never drawn on, so the player sees the new picture only when it is whole.
   pc::SetVisualPage(1);
+  PicturePath = ProgramDir + "/bild" + std::to_string(n) + ".pcx";
+  const int result = ReadPcxHeader(PcxHeader, PicturePath);
+  if (result == 0) {
+    TakeLineBuffers(PcxHeader);
+    DecodePcxPicture(PcxHeader, PicturePath);
+    FreeLineBuffers(PcxHeader);
+  }
+  if (pc::HasHost()) pc::CurrentHost().NotePicture(n, result == 0);
   CheckMouseDriver();
   CurrentHero().Picture = n;
   ShownPicture = n;
