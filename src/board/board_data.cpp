@@ -256,9 +256,8 @@ consteval std::array<int, MapCount + 1> CountFields() {
 
 consteval int Distance(int a, int b) { return a > b ? a - b : b - a; }
 
-// The same tolerance as the position search of the walk.
 consteval bool LiesAt(const FieldRecord& field, int x, int y) {
-  return Distance(field.X, x) <= 7 && Distance(field.Y, y) <= 7;
+  return Distance(field.X, x) <= FieldTolerance && Distance(field.Y, y) <= FieldTolerance;
 }
 
 consteval void Join(MapFields& fields, int from, int to, uint8_t exit) {
@@ -314,18 +313,6 @@ consteval BoardTable BuildBoards() {
 constexpr BoardTable BoardValues = BuildBoards();
 constexpr std::array<int, MapCount + 1> FieldCounts = CountFields();
 
-constexpr std::array<TollFieldRecord, TollFieldCount + 1> TollFieldStart = {{
-    {},
-    {2, 9, 0, 0},
-    {2, 13, 0, 0},
-    {3, 28, 0, 0},
-    {4, 15, 0, 0},
-    {4, 31, 0, 0},
-    {5, 14, 0, 0},
-    {5, 28, 0, 0},
-    {5, 47, 0, 0},
-    {6, 36, 0, 0},
-}};
 
 }  // namespace
 

@@ -47,6 +47,9 @@ int FieldCount(int map);
 inline constexpr int StartMap = 2;
 inline constexpr int StartField = 27;
 
+// A position lies on a field when both coordinates are within this many pixels of the field's.
+inline constexpr int FieldTolerance = 7;
+
 // Grid step of the paths.
 inline constexpr int StepX = 27;
 inline constexpr int StepY = 22;
@@ -93,6 +96,20 @@ struct TollFieldRecord {
 };
 
 inline constexpr int TollFieldCount = 9;
+// The toll table at the start: every guard at level 0, no owners. Map and Field never change.
+inline constexpr std::array<TollFieldRecord, TollFieldCount + 1> TollFieldStart = {{
+    {},
+    {2, 9, 0, 0},
+    {2, 13, 0, 0},
+    {3, 28, 0, 0},
+    {4, 15, 0, 0},
+    {4, 31, 0, 0},
+    {5, 14, 0, 0},
+    {5, 28, 0, 0},
+    {5, 47, 0, 0},
+    {6, 36, 0, 0},
+}};
+
 // Toll fields 1..9; entry 0 is unused. The only board data that changes; saved with the game.
 extern std::array<TollFieldRecord, TollFieldCount + 1> TollFields;
 // Puts the toll table back to its start values.

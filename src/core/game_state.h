@@ -66,8 +66,7 @@ extern std::string ProgramDir;
 extern int16_t GraphDriver;
 extern int16_t GraphMode;
 
-// The 5x6 token image of each hero and the screen patch under its token (50-byte buffers).
-inline constexpr int TokenBufferSize = 50;
+// The 5x6 token image of each hero and the screen patch under its token, as screen images.
 extern std::array<std::vector<uint8_t>, MaxPlayers + 1> TokenImages;
 extern std::array<std::vector<uint8_t>, MaxPlayers + 1> TokenBackgrounds;
 

@@ -9,15 +9,12 @@
 #include "platform/host.h"
 #include "platform/random.h"
 #include "places/item_catalogue.h"
+#include "screen/characters.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 
 namespace {
-constexpr uint8_t Backspace = 8;
-constexpr uint8_t Enter = 13;
-constexpr uint8_t Esc = 27;
-constexpr uint8_t FullBlock = 219;
 
 int DrawRace() { return pc::Random(4) + 1; }
 
@@ -31,14 +28,6 @@ void DealRaces() {
       for (int earlier = 1; earlier < p; ++earlier) taken |= Players[earlier].Race == Players[p].Race;
     } while (taken);
   }
-}
-
-void AskLoad() {
-  ShowMessage("Spiel laden (J/N) ?");
-  FlushKeyboard();
-  do {
-    LastKey = UpCase(ReadKey());
-  } while (LastKey != 'J' && LastKey != 'N');
 }
 
 void AskPlayerCount() {
@@ -69,7 +58,7 @@ void EnterName(int p) {
     } else if (LastKey == Backspace) {
       if (!name.empty()) name.pop_back();
       pc::SetColor(0);
-      pc::OutTextXY(18 + 8 * (promptLength + static_cast<int>(name.size())), MessageY,
+      pc::OutTextXY(MessageX + 8 + 8 * (promptLength + static_cast<int>(name.size())), MessageY,
                     std::string(1, static_cast<char>(FullBlock)));
       pc::SetColor(15);
     } else if (LastKey == Enter && !name.empty()) {
@@ -83,7 +72,7 @@ void AnnounceRace(int p) {
   ShowMessage(MessageText);
   LastKey = 0;
   FlushKeyboard();
-  if (TimedWait(false) == WaitEnd::Key) ReadKey();
+  if (TimedWait(false) == WaitEnd::Key) ReadPlainKey();
   ClearMessageLine();
 }
 }  // namespace
@@ -91,7 +80,7 @@ void AnnounceRace(int p) {
 void StartGame() {
   pc::SeedRandom(pc::CurrentHost().RandomSeed());
   DealRaces();
-  AskLoad();
+  AskYesNo("Spiel laden (J/N) ?");
   if (LastKey == 'J') LoadGame();
   if (LastKey != 'N' && LastKey != Esc) return;
 

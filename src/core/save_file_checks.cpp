@@ -9,6 +9,8 @@ constexpr int MaxGuardLevel = 4;
 constexpr int MaxSpellsKnown = 3;
 constexpr int MaxRestCount = 2;
 constexpr int MaxSpellCharges = 3;
+// A horse adds two sides to the walking die, and the roll must still fit the count of steps left.
+constexpr int MaxSpeed = 253;
 
 int RegionOfMap(int map) { return map > MainMapCount ? map - MainMapCount : 0; }
 
@@ -25,13 +27,12 @@ bool StandsOnItsMap(const PlayerRecord& hero) {
 bool HeroIsPlayable(const PlayerRecord& hero) {
   return hero.Race >= 1 && hero.Race <= RaceCount && hero.Level >= 1 && hero.Level <= MaxLevel &&
          hero.Weapon <= WeaponCount && hero.Armour <= ArmourCount && hero.Shield <= ShieldCount &&
-         hero.SpellsKnown <= MaxSpellsKnown && hero.RestCount <= MaxRestCount &&
+         hero.Speed >= 1 && hero.Speed <= MaxSpeed && hero.SpellsKnown <= MaxSpellsKnown && hero.RestCount <= MaxRestCount &&
          SpellChargesInAll(hero.SpellCharges) <= MaxSpellCharges && StandsOnItsMap(hero);
 }
 
-// Map and Field of a toll field never change in play, so the table in memory is the board's.
 bool TollFieldIsPlayable(int k, const TollFieldRecord& entry, int playerCount) {
-  return entry.Map == TollFields[k].Map && entry.Field == TollFields[k].Field &&
+  return entry.Map == TollFieldStart[k].Map && entry.Field == TollFieldStart[k].Field &&
          entry.GuardLevel <= MaxGuardLevel && entry.Owner <= playerCount;
 }
 }  // namespace

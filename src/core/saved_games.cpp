@@ -7,13 +7,14 @@
 #include "core/game_state.h"
 #include "core/save_file_format.h"
 #include "core/slot_files.h"
+#include "screen/characters.h"
 #include "screen/delay.h"
+#include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/pictures.h"
 
 namespace {
-constexpr uint8_t Esc = 27;
 constexpr unsigned RefusalPause = 2000;
 // Slot files live in the current directory.
 const std::filesystem::path SlotFolder = ".";
@@ -39,12 +40,7 @@ void Save(char slot) {
 }
 
 void AskQuit() {
-  ShowMessage("Spiel beenden (J/N) ?");
-  FlushKeyboard();
-  LastKey = 0;
-  do {
-    LastKey = UpCase(ReadKey());
-  } while (LastKey != 'J' && LastKey != 'N');
+  AskYesNo("Spiel beenden (J/N) ?");
   GameOver = LastKey == 'J' ? 1 : 0;
 }
 

@@ -15,6 +15,5 @@ void MakeTokenImages() {
     pc::GetImage(left, top, right, bottom, TokenImages[p]);
     // Drawing the image over itself by exclusive-or leaves the empty screen again.
     pc::PutImage(left, top, TokenImages[p], pc::PutMode::ExclusiveOr);
-    TokenBackgrounds[p].assign(TokenBufferSize, 0);
   }
 }

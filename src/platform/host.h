@@ -18,6 +18,9 @@ class Host {
   // screen presented. Called by every poll of the game; a host may block briefly when the
   // game keeps polling without finding input.
   virtual void Poll(PollKind kind) = 0;
+  // Moves host input that has already arrived into the models, without waiting. Not a poll: the
+  // game is dropping typed-ahead keys, not looking for input.
+  virtual void TakeArrivedInput() {}
   virtual void Delay(unsigned milliseconds) = 0;
   // The seed the game's random generator takes when a game starts.
   virtual uint32_t RandomSeed() = 0;

@@ -6,9 +6,9 @@
 
 #include "core/game_state.h"
 #include "platform/display.h"
+#include "screen/characters.h"
 
 namespace {
-constexpr uint8_t FullBlock = 219;
 constexpr int DialogHeight = 150;
 constexpr int SmallWidth = 200;
 constexpr int WideWidth = 400;

@@ -6,6 +6,7 @@
 #include "screen/delay.h"
 #include "screen/dialogs.h"
 #include "screen/keyboard_input.h"
+#include "screen/message_line.h"
 #include "screen/mouse_input.h"
 
 namespace {
@@ -42,6 +43,15 @@ WaitEnd TimedWait(bool clicksCount) {
   return WaitEnd::Timeout;
 }
 
+void AskYesNo(const std::string& question) {
+  ShowMessage(question);
+  FlushKeyboard();
+  LastKey = 0;
+  do {
+    LastKey = UpCase(ReadPlainKey());
+  } while (LastKey != 'J' && LastKey != 'N');
+}
+
 void YesNoChoice(int y) {
   pc::OutTextXY(10, y, "  Ja        Nein");
   pc::SetLineThickness(1);
@@ -49,7 +59,7 @@ void YesNoChoice(int y) {
   pc::Rectangle(100, y - 2, 146, y + 8);
   pc::SetLineThickness(3);
   ConfinePointer(222, DialogTop + y, 350, DialogTop + 7 + y);
-  PlacePointer(340, 105 + y);
+  PlacePointer(340, DialogTop + 5 + y);
   ShowPointer();
   do {
     FlushKeyboard();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class ReleaseRule { ExactlyOne, Any };
 enum class WaitEnd { Key, Click, Timeout };
@@ -13,6 +14,9 @@ WaitEnd WaitForKeyOrClick(ReleaseRule rule);
 // Up to 100 polls with a 15 ms pause each (1.5 s); ends early on a key and, when clicks count, on
 // exactly one click. The key is left waiting for the caller.
 WaitEnd TimedWait(bool clicksCount);
+
+// A question on the message line, answered by "J" or "N" (either case) into LastKey.
+void AskYesNo(const std::string& question);
 
 // "  Ja        Nein" at dialog line y of the open dialog; leaves 'J' or 'N' in LastKey.
 void YesNoChoice(int y);

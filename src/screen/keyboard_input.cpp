@@ -37,6 +37,8 @@ uint8_t ReadPlainKey() {
 }
 
 void FlushKeyboard() {
+  // Keys typed while the game was busy belong in the buffer before it is emptied.
+  pc::CurrentHost().TakeArrivedInput();
   while (pc::KeystrokeWaiting()) {
     if (KeyPressed()) ReadKey();
     if (KeyPressed()) ReadKey();

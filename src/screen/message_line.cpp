@@ -2,10 +2,7 @@
 #include "screen/message_line.h"
 
 #include "platform/display.h"
-
-namespace {
-constexpr uint8_t FullBlock = 219;
-}
+#include "screen/characters.h"
 
 void ShowMessage(std::string s) {
   ClearMessageLine();

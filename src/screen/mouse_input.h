@@ -17,7 +17,7 @@ void PlacePointer(int x, int y);
 void QueryReleases();
 void ConfinePointerX(int a, int b);
 void ConfinePointerY(int a, int b);
-// Limits the pointer to a box and puts it at (x, y).
+// Limits the pointer to a box.
 void ConfinePointer(int left, int top, int right, int bottom);
 // Shape 3 is the game's arrow; waits 150 ms after setting it.
 void SetPointerShape(int n);

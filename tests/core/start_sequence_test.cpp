@@ -88,7 +88,9 @@ TEST(StartSequence, NumberQuestionTakesOnlyOneToFour) {
 }
 
 TEST(StartSequence, SpielLadenWaitsForJOrN) {
-  const ReplayRun run = RunReplay("seed 1\n" + Key("Space") + Key("x") + Key("1") + "idle 30\n");
+  // ext 74 and ext 106 carry the codes of "J" and "j", so only a whole key may answer.
+  const ReplayRun run = RunReplay("seed 1\n" + Key("Space") + Key("x") + Key("1") + Key("ext 74") +
+                                  Key("ext 106") + Key("ext 78") + "idle 30\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_LT(TimeOf(run, "Wieviele Personen (1...4) ? "), 0);
 }
@@ -129,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : std::string(info.param.Description)) name += std::isalnum(c) ? c : '_';
       return name;
     });
+
+TEST(StartSequence, AnExtendedKeyEndingTheRaceAnnouncementIsTakenWhole) {
+  // Up ends hero 1's announcement; its scan code must not start hero 2's name, and Home (the
+  // code of "G") ending hero 2's must not start a walk.
+  const ReplayRun run = RunReplay("seed 5\n" + Key("Space") + Key("n") + Key("2") + "text Al\n" +
+                                  Key("Enter") + Key("Up") + "text Bo\n" + Key("Enter") +
+                                  Key("Home"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(run.State.at("Players[2].Name"), "Bo");
+  EXPECT_EQ(run.State.at("HasWalked"), "0");
+  EXPECT_TRUE(FindText(run, "Al ist an der Reihe."));
+}
 
 TEST(NameEntry, TypedLettersAndTheBackspaceBlockStandInTheirCells) {
   // "Name des Spielers #1:" has 21 characters; the name starts one cell after it, at x 186.

@@ -94,6 +94,8 @@ inline std::vector<DamagedFile> DamagedFiles() {
       {"a shield beyond the catalogue", HansWith(HeroLine(8), "4")},
       {"four spell charges in all", HansWith(HeroLine(13), "22")},
       {"four race spells known", HansWith(HeroLine(16), "4")},
+      {"a die of no sides", HansWith(HeroLine(18), "0")},
+      {"a die whose roll with a horse cannot be counted", HansWith(HeroLine(18), "254")},
       {"rest count 3", HansWith(HeroLine(26), "3")},
       {"picture 0", HansWith(HeroLine(21), "0")},
       {"picture 12, a screen without fields", HansWith(HeroLine(21), "12")},

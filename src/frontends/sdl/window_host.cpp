@@ -88,6 +88,8 @@ void WindowHost::Poll(pc::PollKind) {
   emptyPolls_ = InputWaiting() ? 0 : emptyPolls_ + 1;
 }
 
+void WindowHost::TakeArrivedInput() { TakeEvents(0); }
+
 void WindowHost::Delay(unsigned milliseconds) {
   const uint64_t deadline = SDL_GetTicks64() + milliseconds;
   for (;;) {

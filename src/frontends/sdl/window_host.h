@@ -29,6 +29,7 @@ class WindowHost : public pc::Host {
 
   bool StartGraphics() override;
   void Poll(pc::PollKind kind) override;
+  void TakeArrivedInput() override;
   void Delay(unsigned milliseconds) override;
   uint32_t RandomSeed() override;
 
