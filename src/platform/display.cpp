@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/font.h"
@@ -241,16 +242,31 @@ void PutImage(int left, int top, const std::vector<uint8_t>& image, PutMode mode
   ++state.Revision;
 }
 
+namespace {
+// One plane byte spread over its 8 pixels, 1 in each pixel whose bit is set, leftmost first.
+std::array<uint64_t, 256> SpreadBits() {
+  std::array<uint64_t, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    uint8_t pixels[8];
+    for (int bit = 0; bit < 8; ++bit) pixels[bit] = (byte >> (7 - bit)) & 1;
+    std::memcpy(&table[byte], pixels, sizeof pixels);
+  }
+  return table;
+}
+}  // namespace
+
 void WritePlaneLine(int line, int plane, const uint8_t* bytes, int count) {
   if (line < 0 || line >= ScreenHeight || plane < 0 || plane >= 4 || count <= 0) return;
   count = std::min(count, BytesPerPlaneLine);
-  const uint8_t keep = static_cast<uint8_t>(~(1 << plane));
+  // The picture loader writes every line of every picture, so 8 pixels go at once.
+  static const std::array<uint64_t, 256> spread = SpreadBits();
+  const uint64_t keep = ~(0x0101010101010101ull << plane);
   uint8_t* pixel = state.Pages[0].data() + line * ScreenWidth;
-  for (int i = 0; i < count; ++i) {
-    const uint8_t byte = bytes[i];
-    for (int bit = 7; bit >= 0; --bit, ++pixel) {
-      *pixel = static_cast<uint8_t>((*pixel & keep) | ((byte >> bit) & 1) << plane);
-    }
+  for (int i = 0; i < count; ++i, pixel += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, pixel, sizeof eight);
+    eight = (eight & keep) | spread[bytes[i]] << plane;
+    std::memcpy(pixel, &eight, sizeof eight);
   }
   ++state.Revision;
 }
