@@ -1,0 +1,234 @@
+// Tests of the game's own pictures as the build writes them and the game loads them.
+#include "artwork.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/board_data.h"
+#include "core/game_state.h"
+#include "pcx_writer.h"
+#include "picture_test_helpers.h"
+#include "platform/cp437.h"
+#include "platform/display.h"
+#include "platform/font.h"
+#include "screen/pictures.h"
+
+namespace {
+
+constexpr int PictureNumbers[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21};
+
+// Drawing takes a while, so each picture is drawn once for all tests.
+const Canvas& Drawn(int number) {
+  static std::map<int, Canvas> drawn;
+  auto found = drawn.find(number);
+  if (found == drawn.end()) found = drawn.emplace(number, DrawPicture(number)).first;
+  return found->second;
+}
+
+// The built file, loaded by the game into page 0.
+pc::Page Loaded(int number) {
+  PictureHost host;
+  pc::InitDisplay();
+  ResetGameState();
+  ShownPicture = number == 0 ? 1 : 0;
+  ProgramDir = BuildFolder();
+  ShowPicture(static_cast<uint8_t>(number));
+  EXPECT_EQ(host.Pictures, (std::vector<std::pair<int, bool>>{{number, true}}));
+  return pc::Display().Pages[0];
+}
+
+struct Screen {
+  pc::Page Pixels;
+  uint8_t At(int x, int y) const { return Pixels[y * pc::ScreenWidth + x]; }
+};
+
+std::map<int, Screen>& LoadedMaps() {
+  static std::map<int, Screen> maps;
+  if (maps.empty()) {
+    for (int map = 1; map <= MapCount; ++map) maps[map] = Screen{Loaded(map)};
+  }
+  return maps;
+}
+
+TEST(ArtworkTest, BuildWritesEveryPictureAsTheArtworkDrawsIt) {
+  for (int number : PictureNumbers) {
+    SCOPED_TRACE("picture " + std::to_string(number));
+    ASSERT_TRUE(CanDraw(number));
+    std::ifstream in(BuildFolder() + "/bild" + std::to_string(number) + ".pcx", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    const std::vector<uint8_t> built{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(built == EncodePcx(Drawn(number)));
+  }
+}
+
+TEST(ArtworkTest, DrawingIsTheSameEveryTime) {
+  EXPECT_TRUE(DrawPicture(2).Pixels == Drawn(2).Pixels);
+  EXPECT_TRUE(DrawPicture(14).Pixels == Drawn(14).Pixels);
+}
+
+TEST(ArtworkTest, MapsDecodeBackToTheirOwnImage) {
+  for (int map = 1; map <= MapCount; ++map) {
+    SCOPED_TRACE("map " + std::to_string(map));
+    EXPECT_TRUE(LoadedMaps()[map].Pixels == Drawn(map).Pixels);
+  }
+}
+
+TEST(ArtworkTest, OtherPicturesDecodeBackToTheirOwnImage) {
+  for (int number : {0, 12, 13, 14, 15, 16, 21}) {
+    SCOPED_TRACE("picture " + std::to_string(number));
+    EXPECT_TRUE(Loaded(number) == Drawn(number).Pixels);
+  }
+}
+
+// A hero's token covers x - 7 .. x - 2, y - 3 .. y + 3 of his field: there the map must show one
+// plain colour of a stepping stone, never a token's colour or white, so that every token stands
+// out wherever it is.
+TEST(ArtworkTest, EveryFieldOnScreenIsAPlainStoneUnderTheToken) {
+  const std::array<uint8_t, 4> stoneColours = {8, 2, 4, 5};
+  for (int map = 1; map <= MapCount; ++map) {
+    const Screen& screen = LoadedMaps()[map];
+    for (int field = 1; field <= FieldCount(map); ++field) {
+      const FieldRecord& f = Boards[map][field];
+      if (f.X - 7 < 0 || f.X - 2 >= pc::ScreenWidth || f.Y - 3 < 0) continue;
+      SCOPED_TRACE("map " + std::to_string(map) + " field " + std::to_string(field));
+      const uint8_t stone = screen.At(f.X, f.Y);
+      EXPECT_NE(std::find(stoneColours.begin(), stoneColours.end(), stone), stoneColours.end())
+          << "colour " << int(stone);
+      for (int y = f.Y - 3; y <= f.Y + 3; ++y) {
+        for (int x = f.X - 7; x <= f.X - 2; ++x) ASSERT_EQ(screen.At(x, y), stone) << x << "," << y;
+      }
+    }
+  }
+}
+
+// The text's glyph pixels in the colour somewhere inside the box.
+bool ShowsText(const Screen& screen, int left, int top, int right, int bottom,
+               const std::string& utf8, uint8_t colour) {
+  const std::string text = pc::Cp437(utf8);
+  const int width = static_cast<int>(text.size()) * 8;
+  for (int y = top; y + 7 <= bottom; ++y) {
+    for (int x = left; x + width - 1 <= right; ++x) {
+      bool all = true;
+      for (size_t i = 0; i < text.size() && all; ++i) {
+        const pc::Glyph& glyph = pc::GlyphOf(static_cast<uint8_t>(text[i]));
+        for (int row = 0; row < 8 && all; ++row) {
+          for (int column = 0; column < 8 && all; ++column) {
+            const bool set = glyph[row] & (0x80 >> column);
+            const bool drawn = screen.At(x + static_cast<int>(i) * 8 + column, y + row) == colour;
+            if (set && !drawn) all = false;
+          }
+        }
+      }
+      if (all) return true;
+    }
+  }
+  return false;
+}
+
+struct ButtonCase {
+  int Left, Right;
+  const char* Key;
+};
+// The buttons the toolbar hit test knows, with the key each stands for.
+constexpr ButtonCase Buttons[] = {
+    {10, 45, "^S"},  {60, 95, "^L"},  {110, 145, "R"}, {160, 195, "A"}, {210, 245, "K"},
+    {260, 295, "Z"}, {310, 345, "H"}, {360, 395, "F"}, {410, 445, "G"}, {585, 620, "W"}};
+constexpr int ToolbarTop = 295, ToolbarBottom = 319;
+constexpr int PadLeft = 474, PadRight = 553;
+
+TEST(ArtworkTest, ToolbarButtonsAreFramedExactlyOnTheirClickRangesWithTheirKeys) {
+  for (int map = 1; map <= MapCount; ++map) {
+    const Screen& screen = LoadedMaps()[map];
+    for (const ButtonCase& button : Buttons) {
+      SCOPED_TRACE("map " + std::to_string(map) + " button " + button.Key);
+      for (int y = ToolbarTop; y <= ToolbarBottom; ++y) {
+        EXPECT_EQ(screen.At(button.Left, y), 0);
+        EXPECT_EQ(screen.At(button.Right, y), 0);
+        EXPECT_NE(screen.At(button.Left - 1, y), 0);
+        EXPECT_NE(screen.At(button.Right + 1, y), 0);
+      }
+      for (int x = button.Left; x <= button.Right; ++x) {
+        EXPECT_EQ(screen.At(x, ToolbarTop), 0);
+        EXPECT_EQ(screen.At(x, ToolbarBottom), 0);
+      }
+      EXPECT_TRUE(ShowsText(screen, button.Left + 1, ToolbarTop + 1, button.Right - 1,
+                            ToolbarBottom - 1, button.Key, 0));
+    }
+  }
+}
+
+TEST(ArtworkTest, ToolbarShowsNoButtonEdgeOutsideTheButtonsAndThePad) {
+  for (int map = 1; map <= MapCount; ++map) {
+    const Screen& screen = LoadedMaps()[map];
+    for (int x = 0; x < pc::ScreenWidth; ++x) {
+      bool onButton = x >= PadLeft && x <= PadRight;
+      for (const ButtonCase& button : Buttons) onButton |= x >= button.Left && x <= button.Right;
+      if (onButton) continue;
+      for (int y = ToolbarTop; y <= ToolbarBottom; ++y) {
+        ASSERT_NE(screen.At(x, y), 0) << "map " << map << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+struct PadCase {
+  const char* Direction;
+  int Left, Right, Top, Bottom;
+  int Dx, Dy;
+};
+// The arrow areas the walk tests clicks against.
+constexpr PadCase Pad[] = {{"right", 530, 553, 296, 320, 1, 0},
+                           {"left", 475, 500, 296, 320, -1, 0},
+                           {"down", 498, 532, 321, 332, 0, 1},
+                           {"up", 498, 532, 283, 294, 0, -1}};
+constexpr uint8_t ArrowColour = 14;
+
+TEST(ArtworkTest, PadArrowsLieInTheirClickAreasAndPointTheirWay) {
+  for (int map = 1; map <= MapCount; ++map) {
+    const Screen& screen = LoadedMaps()[map];
+    // No arrow colour around the four areas but in them.
+    for (int y = 282; y <= 333; ++y) {
+      for (int x = 474; x <= 554; ++x) {
+        if (screen.At(x, y) != ArrowColour) continue;
+        bool inArea = false;
+        for (const PadCase& area : Pad) {
+          inArea |= x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom;
+        }
+        ASSERT_TRUE(inArea) << "map " << map << " at " << x << "," << y;
+      }
+    }
+    for (const PadCase& area : Pad) {
+      SCOPED_TRACE("map " + std::to_string(map) + " arrow " + area.Direction);
+      // Count the arrow's pixels across its direction, at each step along it.
+      std::map<int, int> across;
+      for (int y = area.Top; y <= area.Bottom; ++y) {
+        for (int x = area.Left; x <= area.Right; ++x) {
+          if (screen.At(x, y) == ArrowColour) ++across[area.Dx != 0 ? x * area.Dx : y * area.Dy];
+        }
+      }
+      ASSERT_GE(across.size(), 5u);
+      // The tip, farthest along the direction, is narrow; the tail end is the full shaft.
+      EXPECT_LT(across.rbegin()->second, across.begin()->second);
+    }
+  }
+}
+
+TEST(ArtworkTest, MessageStripIsBlackWhereverMessagesAppear) {
+  for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 21, 0}) {
+    const Canvas& canvas = Drawn(number);
+    for (int y = 336; y <= 349; ++y) {
+      for (int x = 0; x < pc::ScreenWidth; ++x) {
+        ASSERT_EQ(canvas.At(x, y), 0) << "picture " << number << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace

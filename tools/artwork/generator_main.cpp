@@ -1,0 +1,28 @@
+// The picture generator: runenpfad-artwork DIR NUMBER... writes DIR/bildNUMBER.pcx for each.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "artwork.h"
+#include "pcx_writer.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: runenpfad-artwork DIR NUMBER...\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const int number = std::atoi(argv[i]);
+    if (!CanDraw(number)) {
+      std::fprintf(stderr, "runenpfad-artwork: no picture %s\n", argv[i]);
+      return 2;
+    }
+    const std::string path = dir + "/bild" + std::to_string(number) + ".pcx";
+    if (!WriteFile(path, EncodePcx(DrawPicture(number)))) {
+      std::fprintf(stderr, "runenpfad-artwork: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,179 @@
+// Single sights that give a map its character.
+#include "landmarks.h"
+
+#include <cmath>
+
+#include "materials.h"
+#include "noise.h"
+#include "terrain.h"
+
+void DrawVolcano(Canvas& canvas, int x, int y, int halfWidth, int height) {
+  const int top = y - height;
+  const int rim = halfWidth / 4;
+  Mask cone;
+  AddPolygon(cone, {{x - halfWidth, y},
+                    {x - halfWidth / 2, y - height / 2},
+                    {x - rim, top},
+                    {x + rim, top},
+                    {x + halfWidth / 2, y - height / 2 - 3},
+                    {x + halfWidth, y}});
+  Paint(canvas, cone, [=](int px, int py) -> uint8_t {
+    const double lit = (x - px) / double(halfWidth) + (py - top) / double(height) * 0.2;
+    if (lit > 0.35) return DitherOn(px, py, 8) ? LightGrey : DarkGrey;
+    if (lit > -0.1) return DitherOn(px, py, 4) ? Brown : DarkGrey;
+    return DitherOn(px, py, 6) ? Black : DarkGrey;
+  });
+  Outline(canvas, cone, Black);
+  // The glowing crater and the lava running down the flanks.
+  Mask crater;
+  AddEllipse(crater, x, top + 1, rim - 1, 2);
+  Paint(canvas, crater, Dither(LightRed, Yellow, 6));
+  for (int flow : {-1, 1}) {
+    int fx = x + flow * 3, fy = top + 2;
+    for (int i = 0; i < height * 2 / 3; ++i) {
+      fx += (Hash(i, flow, 7) % 3 == 0) ? flow : 0;
+      ++fy;
+      canvas.Set(fx, fy, i % 5 == 0 ? Yellow : LightRed);
+      canvas.Set(fx + 1, fy, Red);
+    }
+  }
+  for (int puff = 0; puff < 4; ++puff) {
+    Mask smoke;
+    AddEllipse(smoke, x - 2 + puff * 4, top - 5 - puff * 5, 4 + puff, 3 + puff / 2);
+    Paint(canvas, smoke, Dither(DarkGrey, LightGrey, 8 - puff));
+  }
+}
+
+void DrawWindmill(Canvas& canvas, int x, int y) {
+  Mask tower;
+  AddPolygon(tower, {{x - 8, y}, {x - 5, y - 24}, {x + 5, y - 24}, {x + 8, y}});
+  Blob(canvas, tower, TimberFrame(x - 8, y - 24), Black);
+  Mask cap;
+  AddPolygon(cap, {{x - 7, y - 24}, {x, y - 31}, {x + 7, y - 24}});
+  Blob(canvas, cap, Solid(Red), Black);
+  Wall(canvas, x - 2, y - 6, x + 2, y, Solid(Brown));
+  const int hx = x, hy = y - 24;
+  for (int sail = 0; sail < 4; ++sail) {
+    const double a = 0.5 + sail * 1.5708;
+    const int ex = hx + static_cast<int>(std::lround(std::cos(a) * 17));
+    const int ey = hy + static_cast<int>(std::lround(std::sin(a) * 17));
+    const int sx = hx + static_cast<int>(std::lround(std::cos(a + 0.25) * 15));
+    const int sy = hy + static_cast<int>(std::lround(std::sin(a + 0.25) * 15));
+    const int mx = hx + static_cast<int>(std::lround(std::cos(a + 0.3) * 5));
+    const int my = hy + static_cast<int>(std::lround(std::sin(a + 0.3) * 5));
+    Mask cloth;
+    AddPolygon(cloth, {{hx, hy}, {ex, ey}, {sx, sy}, {mx, my}});
+    Blob(canvas, cloth, Dither(White, LightGrey, 4), Black);
+    DrawLine(canvas, hx, hy, ex, ey, Brown);
+  }
+  canvas.Set(hx, hy, Black);
+}
+
+void DrawLighthouse(Canvas& canvas, int x, int y) {
+  Mask rock;
+  AddEllipse(rock, x, y, 12, 4);
+  Blob(canvas, rock, Dither(DarkGrey, LightGrey, 5), Black);
+  Mask tower;
+  AddPolygon(tower, {{x - 6, y - 1}, {x - 4, y - 30}, {x + 4, y - 30}, {x + 6, y - 1}});
+  Blob(
+      canvas, tower, [y](int, int py) -> uint8_t { return ((y - py) / 6) % 2 ? Red : White; },
+      Black);
+  Wall(canvas, x - 4, y - 36, x + 4, y - 31, Solid(Yellow));
+  DrawLine(canvas, x - 2, y - 36, x - 2, y - 31, Black);
+  DrawLine(canvas, x + 2, y - 36, x + 2, y - 31, Black);
+  Mask roof;
+  AddPolygon(roof, {{x - 6, y - 36}, {x, y - 42}, {x + 6, y - 36}});
+  Blob(canvas, roof, Solid(Red), Black);
+  // Beams of light over the water.
+  for (int i = 8; i < 40; i += 2) {
+    canvas.Set(x + i, y - 34 - i / 6, Yellow);
+    canvas.Set(x - i, y - 34 - i / 6, Yellow);
+  }
+}
+
+void DrawShip(Canvas& canvas, int x, int y) {
+  Mask hull;
+  AddPolygon(hull, {{x - 24, y - 8}, {x + 26, y - 8}, {x + 18, y}, {x - 18, y}});
+  Blob(
+      canvas, hull,
+      [](int px, int py) -> uint8_t {
+        if (py % 3 == 0) return Black;
+        return DitherOn(px, py, 3) ? Yellow : Brown;
+      },
+      Black);
+  for (int mast : {-8, 8}) {
+    DrawLine(canvas, x + mast, y - 9, x + mast, y - 38, Black);
+    Mask sail;
+    AddPolygon(sail, {{x + mast - 10, y - 34},
+                      {x + mast + 10, y - 34},
+                      {x + mast + 11, y - 14},
+                      {x + mast - 9, y - 14}});
+    Blob(canvas, sail, Dither(White, LightGrey, 3), Black);
+    DrawLine(canvas, x + mast - 8, y - 24, x + mast + 9, y - 24, Red);
+  }
+  Mask flag;
+  AddPolygon(flag, {{x + 8, y - 38}, {x + 15, y - 36}, {x + 8, y - 34}});
+  Blob(canvas, flag, Solid(LightRed), Black);
+  for (int w = -26; w <= 26; w += 6) canvas.Set(x + w, y + 1, White);
+}
+
+void DrawSeaSerpent(Canvas& canvas, int x, int y) {
+  for (int hump = 0; hump < 3; ++hump) {
+    Mask coil;
+    AddEllipse(coil, x + hump * 16, y, 6, 5);
+    for (int py = y + 1; py <= y + 6; ++py) {
+      for (int px = x + hump * 16 - 7; px <= x + hump * 16 + 7; ++px) coil.Remove(px, py);
+    }
+    Blob(canvas, coil, Dither(Green, LightGreen, 6), Black);
+    canvas.Set(x + hump * 16 - 7, y + 1, White);
+    canvas.Set(x + hump * 16 + 7, y + 1, White);
+  }
+  Mask head;
+  AddEllipse(head, x - 12, y - 6, 5, 4);
+  AddStroke(head, x - 10, y - 4, x - 6, y, 4);
+  Blob(canvas, head, Dither(Green, LightGreen, 8), Black);
+  canvas.Set(x - 14, y - 7, Yellow);
+  DrawLine(canvas, x - 18, y - 5, x - 16, y - 5, LightRed);
+}
+
+void DrawGorge(Canvas& canvas, int left, int top, int right, int bottom, Mask& gorge) {
+  Mask shape;
+  for (int x = left; x <= right; ++x) {
+    const int t = top + static_cast<int>(Hash(x / 4, 1, 11) % 4);
+    const int b = bottom - static_cast<int>(Hash(x / 4, 2, 11) % 4);
+    for (int y = t; y <= b; ++y) shape.Add(x, y);
+  }
+  Paint(canvas, shape, [top, bottom](int x, int y) -> uint8_t {
+    const int depth = std::min(y - top, bottom - y);
+    if (depth < 3) return DitherOn(x, y, 8) ? DarkGrey : Brown;
+    if (depth < 6) return DitherOn(x, y, 6) ? DarkGrey : Black;
+    return Black;
+  });
+  Outline(canvas, shape, Black);
+  Join(gorge, shape);
+}
+
+void DrawCropField(Canvas& canvas, int left, int top, int right, int bottom, uint32_t seed) {
+  // Wheat, cabbages or fresh furrows, within a hedge.
+  const int kind = static_cast<int>(seed % 3);
+  Mask field;
+  AddRect(field, left, top, right, bottom);
+  Paint(canvas, field, [kind, seed](int x, int y) -> uint8_t {
+    switch (kind) {
+      case 0:
+        return Farmland(seed)(x, y);
+      case 1:
+        if (y % 4 == 0) return Brown;
+        return (x + y / 4 * 2) % 4 == 0 ? LightGreen : Green;
+      default:
+        return y % 3 == 0 ? Black : (DitherOn(x, y, 4) ? Black : Brown);
+    }
+  });
+  Mask hedge = field;
+  Grow(hedge, 2);
+  for (int y = hedge.Top; y <= hedge.Bottom; ++y) {
+    for (int x = hedge.Left; x <= hedge.Right; ++x) {
+      if (hedge.Has(x, y) && !field.Has(x, y)) canvas.Set(x, y, DitherOn(x, y, 8) ? Black : Green);
+    }
+  }
+}

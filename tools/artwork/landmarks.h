@@ -1,0 +1,15 @@
+// Single sights that give a map its character: a volcano, a windmill, a lighthouse, a ship.
+#pragma once
+
+#include "canvas.h"
+
+// Base centre (x, y); the crater lies `height` above it.
+void DrawVolcano(Canvas& canvas, int x, int y, int halfWidth, int height);
+void DrawWindmill(Canvas& canvas, int x, int y);
+void DrawLighthouse(Canvas& canvas, int x, int y);
+void DrawShip(Canvas& canvas, int x, int y);
+void DrawSeaSerpent(Canvas& canvas, int x, int y);
+// A gorge through the rock; its shape is laid into `gorge` as well.
+void DrawGorge(Canvas& canvas, int left, int top, int right, int bottom, Mask& gorge);
+// A field of crops within a hedge.
+void DrawCropField(Canvas& canvas, int left, int top, int right, int bottom, uint32_t seed);

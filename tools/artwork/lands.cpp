@@ -1,0 +1,257 @@
+// The six main maps, each with its own ground, waters and scenery around the paths.
+#include "landmarks.h"
+#include "landscape.h"
+#include "noise.h"
+#include "scenery.h"
+#include "terrain.h"
+
+namespace {
+
+// A river: a chain of round strokes along its course.
+void AddRiver(Mask& water, std::initializer_list<Point> course, int width) {
+  const std::vector<Point> points(course);
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    AddStroke(water, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, width);
+  }
+}
+
+Scenery::Draw Tree() {
+  return [](Canvas& c, int x, int y, uint32_t h) { DrawTree(c, x, y, static_cast<int>(h % 3), h); };
+}
+Scenery::Draw Pine() {
+  return [](Canvas& c, int x, int y, uint32_t h) { DrawPine(c, x, y, static_cast<int>(h % 3), h); };
+}
+Scenery::Draw Bush() {
+  return [](Canvas& c, int x, int y, uint32_t h) {
+    const uint8_t berries[] = {Green, Green, LightRed, Yellow};
+    DrawBush(c, x, y, static_cast<int>(h % 2), berries[(h >> 4) % 4]);
+  };
+}
+Scenery::Draw Rock() {
+  return [](Canvas& c, int x, int y, uint32_t h) { DrawRock(c, x, y, static_cast<int>(h % 3), h); };
+}
+
+void Meadowland(Scenery& scenery, double woods, uint32_t seed) {
+  scenery.Strew(0, 10, 639, LandBottom, 11, TreeReach(2), true, Patches(70, 1 - woods, seed),
+                Tree());
+  scenery.Strew(0, 8, 639, LandBottom, 16, BushReach(1), false, Sparse(0.3, seed + 1), Bush());
+  scenery.Strew(0, 8, 639, LandBottom, 40, RockReach(1), false, Sparse(0.3, seed + 2), Rock());
+}
+
+// Map 1: a volcanic island in the open sea; the ferry lands at its eastern jetty.
+void FireIsland(Canvas& canvas, const Mask& clear, Mask& water) {
+  FillLand(canvas, DeepWater(11));
+  Mask island;
+  AddPolygon(island, {{70, 40},
+                      {96, 6},
+                      {160, 0},
+                      {214, 14},
+                      {252, 30},
+                      {286, 38},
+                      {295, 60},
+                      {288, 82},
+                      {300, 102},
+                      {336, 120},
+                      {350, 160},
+                      {330, 204},
+                      {282, 234},
+                      {212, 250},
+                      {142, 242},
+                      {100, 216},
+                      {84, 170},
+                      {80, 120},
+                      {68, 80}});
+  AddEllipse(island, 566, 236, 26, 11);
+  water = LandOutside(island);
+  Paint(canvas, LandOutside(water), Meadow(12));
+  DrawWater(canvas, water, Sand(13), 7, 14);
+  DrawWaves(canvas, water, 900, 15);
+  DrawVolcano(canvas, 150, 76, 58, 58);
+  Mask blocked = Blocked(clear, water);
+  AddRect(blocked, 92, 10, 208, 76);
+  Scenery scenery(canvas, blocked, 16);
+  scenery.Strew(80, 0, 360, LandBottom, 13, PalmReach(1), false, Sparse(0.6, 17),
+                [](Canvas& c, int x, int y, uint32_t h) {
+                  DrawPalm(c, x, y, static_cast<int>(h % 2), h & 4);
+                });
+  scenery.Strew(80, 0, 360, LandBottom, 12, BushReach(1), false, Sparse(0.5, 18), Bush());
+  scenery.Strew(80, 0, 360, LandBottom, 30, RockReach(1), false, Sparse(0.4, 19), Rock());
+  scenery.Finish();
+  DrawPalm(canvas, 560, 238, 1, true);
+  DrawPalm(canvas, 574, 240, 0, false);
+  // Rocks in the surf.
+  for (const Point& rock :
+       {Point{612, 96}, Point{380, 36}, Point{618, 272}, Point{430, 262}, Point{372, 236}}) {
+    DrawRock(canvas, rock.X, rock.Y, 2, 19);
+    DrawRock(canvas, rock.X + 9, rock.Y + 2, 0, 20);
+    for (int f = -10; f <= 14; f += 3) canvas.Set(rock.X + f, rock.Y + 2, White);
+  }
+  DrawShip(canvas, 470, 150);
+  DrawSeaSerpent(canvas, 420, 214);
+}
+
+// Map 2: the green meadows where every hero starts, cut by a river that only the long bridge
+// crosses.
+void GreenMarch(Canvas& canvas, const Mask& clear, Mask& water) {
+  FillLand(canvas, Meadow(21));
+  AddRiver(water,
+           {{285, -10},
+            {282, 45},
+            {298, 100},
+            {296, 140},
+            {312, 182},
+            {318, 230},
+            {302, LandBottom + 10}},
+           38);
+  AddEllipse(water, 160, 248, 42, 17);
+  DrawWater(canvas, water, Dither(Green, Brown, 6), 2, 22);
+  DrawWaves(canvas, water, 250, 23);
+  Mask meadow = LandOutside(water);
+  DrawFlowers(canvas, meadow, 1500, 24);
+  DrawTufts(canvas, meadow, 500, LightGreen, 25);
+  Scenery scenery(canvas, Blocked(clear, water), 26);
+  Mask banks = water;
+  Grow(banks, 5);
+  scenery.Strew(
+      0, 0, 639, LandBottom, 7, ReedsReach(), false,
+      [&banks, &water](int x, int y) { return banks.Has(x, y) && !water.Has(x, y); },
+      [](Canvas& c, int x, int y, uint32_t) { DrawReeds(c, x, y); });
+  Meadowland(scenery, 0.45, 27);
+  scenery.Finish();
+}
+
+// Map 3: rolling hills with fields and a windmill; the weaponsmith and a healer live here.
+void Hills(Canvas& canvas, const Mask& clear, Mask& water) {
+  FillLand(canvas, Meadow(31));
+  AddEllipse(water, 615, 246, 34, 32);
+  DrawWater(canvas, water, Sand(32), 3, 33);
+  DrawWaves(canvas, water, 60, 34);
+  Mask blocked = Blocked(clear, water);
+  struct Field {
+    int Left, Top, Right, Bottom;
+  };
+  constexpr Field Fields[] = {{190, 60, 260, 108},  {270, 48, 330, 100},  {196, 118, 300, 152},
+                              {170, 190, 250, 230}, {262, 196, 330, 250}, {170, 240, 250, 276}};
+  for (const Field& f : Fields) {
+    DrawCropField(canvas, f.Left, f.Top, f.Right, f.Bottom, static_cast<uint32_t>(f.Left));
+    AddRect(blocked, f.Left - 1, f.Top - 1, f.Right + 1, f.Bottom + 1);
+  }
+  Scenery hills(canvas, blocked, 38);
+  for (int row = 0; row < 10; ++row) {
+    const int foot = 30 + row * 26;
+    for (int x = (row % 2) * 40; x < PictureWidth + 40; x += 80) {
+      const uint32_t h = Hash(x, row, 39);
+      const int half = 34 + static_cast<int>(h % 20), height = 16 + static_cast<int>((h >> 8) % 12);
+      hills.PutShaped(x, foot, HillShape(x, foot, half, height),
+                      [half, height](Canvas& c, int hx, int hy, uint32_t) {
+                        DrawHill(c, hx, hy, half, height);
+                      });
+    }
+  }
+  hills.Finish();
+  DrawTufts(canvas, LandOutside(water), 600, LightGreen, 35);
+  Scenery scenery(canvas, blocked, 36);
+  scenery.Put(350, 236, {18, 34, 18, 2},
+              [](Canvas& c, int x, int y, uint32_t) { DrawWindmill(c, x, y); });
+  Meadowland(scenery, 0.4, 37);
+  scenery.Finish();
+}
+
+// Map 4: the dark forest between the meadows, the hills and the mountains.
+void DarkForest(Canvas& canvas, const Mask& clear, Mask& water) {
+  FillLand(canvas, ForestFloor(41));
+  AddEllipse(water, 300, 250, 34, 15);
+  AddEllipse(water, 545, 240, 22, 10);
+  DrawWater(canvas, water, Dither(Green, Black, 6), 2, 42);
+  DrawWaves(canvas, water, 40, 43);
+  Scenery scenery(canvas, Blocked(clear, water), 44);
+  scenery.Strew(0, 6, 639, LandBottom, 9, PineReach(2), true, Patches(50, 0.45, 45), Pine());
+  scenery.Strew(0, 6, 639, LandBottom, 10, TreeReach(2), true, Anywhere, Tree());
+  scenery.Strew(0, 6, 639, LandBottom, 12, BushReach(1), false, Anywhere, Bush());
+  scenery.Strew(0, 6, 639, LandBottom, 30, RockReach(1), false, Sparse(0.5, 46), Rock());
+  scenery.Finish();
+}
+
+// Map 5: the coast, with the bank, the horse stable and the ferry out to the island.
+void Coast(Canvas& canvas, const Mask& clear, Mask& water) {
+  FillLand(canvas, Meadow(51));
+  AddPolygon(water, {{420, -2},
+                     {641, -2},
+                     {641, LandBottom + 1},
+                     {600, LandBottom + 1},
+                     {596, 252},
+                     {604, 214},
+                     {600, 160},
+                     {606, 110},
+                     {604, 80},
+                     {600, 54},
+                     {596, 24},
+                     {586, 12},
+                     {540, 9},
+                     {480, 8}});
+  AddEllipse(water, 250, 248, 38, 16);
+  DrawWater(canvas, water, Sand(52), 8, 53);
+  DrawWaves(canvas, water, 400, 54);
+  Mask blocked = Blocked(clear, water);
+  DrawCropField(canvas, 380, 186, 470, 224, 55);
+  DrawCropField(canvas, 480, 186, 545, 224, 56);
+  AddRect(blocked, 378, 184, 547, 226);
+  DrawFlowers(canvas, LandOutside(water), 900, 57);
+  Scenery scenery(canvas, blocked, 58);
+  Meadowland(scenery, 0.35, 59);
+  scenery.Finish();
+  DrawLighthouse(canvas, 622, 200);
+}
+
+// Map 6: the mountains, with a gorge that only a rope bridge spans.
+void Mountains(Canvas& canvas, const Mask& clear, Mask& water) {
+  FillLand(canvas, RockGround(61));
+  DrawGorge(canvas, 476, 116, 639, 148, water);
+  Mask blocked = Blocked(clear, water);
+  Scenery scenery(canvas, blocked, 62);
+  // Rows of peaks from the back to the front, wherever the paths leave room for them; the
+  // smaller hills fill the gaps the great peaks leave.
+  for (int row = 0; row < 18; ++row) {
+    const bool great = row % 2 == 0;
+    const int foot = 40 + row * 14;
+    for (int x = (row % 4) * 13; x < PictureWidth + 40; x += great ? 60 : 46) {
+      const uint32_t h = Hash(x, row, 62);
+      const int half = great ? 30 + static_cast<int>(h % 22) : 16 + static_cast<int>(h % 10);
+      const int height =
+          great ? 44 + static_cast<int>((h >> 8) % 40) : 24 + static_cast<int>((h >> 8) % 14);
+      const int px = x + static_cast<int>((h >> 16) % 20) - 10;
+      scenery.PutShaped(px, foot, MountainShape(px, foot, half, height, 62),
+                        [half, height](Canvas& c, int mx, int my, uint32_t) {
+                          DrawMountain(c, mx, my, half, height, height > 58, 62);
+                        });
+    }
+  }
+  scenery.Strew(0, 6, 639, LandBottom, 13, PineReach(1), false, Sparse(0.35, 63), Pine());
+  scenery.Strew(0, 6, 639, LandBottom, 15, RockReach(2), false, Sparse(0.5, 64), Rock());
+  scenery.Finish();
+}
+
+}  // namespace
+
+void DrawMainLand(int map, Canvas& canvas, const MapGeometry&, const Mask& clear, Mask& water) {
+  switch (map) {
+    case 1:
+      FireIsland(canvas, clear, water);
+      break;
+    case 2:
+      GreenMarch(canvas, clear, water);
+      break;
+    case 3:
+      Hills(canvas, clear, water);
+      break;
+    case 4:
+      DarkForest(canvas, clear, water);
+      break;
+    case 5:
+      Coast(canvas, clear, water);
+      break;
+    default:
+      Mountains(canvas, clear, water);
+      break;
+  }
+}

@@ -1,0 +1,78 @@
+// The land around the paths of each map: its name and its roads.
+#include "landscape.h"
+
+#include "board/board_data.h"
+#include "noise.h"
+
+namespace {
+
+Ink DirtRoad() {
+  return [](int x, int y) -> uint8_t {
+    const double speck = PixelNoise(x, y, 5);
+    if (speck < 0.03) return Yellow;
+    if (speck > 0.98) return DarkGrey;
+    return Brown;
+  };
+}
+
+Ink Gravel(uint8_t ground, uint8_t stones) {
+  return [=](int x, int y) -> uint8_t { return PixelNoise(x, y, 6) < 0.15 ? stones : ground; };
+}
+
+}  // namespace
+
+LandStyle StyleOf(int map) {
+  switch (map) {
+    case 1:
+      return {"Feuerinsel", {DirtRoad(), Black}, {500, 30}};
+    case 2:
+      return {"Grünmark", {DirtRoad(), Black}, {110, 28}};
+    case 3:
+      return {"Hügelland", {DirtRoad(), Black}, {470, 28}};
+    case 4:
+      return {"Dunkelwald", {DirtRoad(), Black}, {262, 26}};
+    case 5:
+      return {"Küstenland", {DirtRoad(), Black}, {300, 40}};
+    case 6:
+      return {"Felsengebirge", {Gravel(Brown, LightGrey), Black}, {200, 30}};
+    case 7:
+      return {"Nebelsumpf", {Gravel(Brown, Black), Black}, {110, 270}};
+    case 8:
+      return {"Zwergenminen", {Gravel(DarkGrey, LightGrey), Black}, {200, 270}};
+    case 9:
+      return {"Alte Ruinen", {DirtRoad(), Black}, {200, 270}};
+    case 10:
+      return {"Totenacker", {Gravel(Brown, DarkGrey), Black}, {150, 268}};
+    default:
+      return {"Feuerberg", {Gravel(DarkGrey, LightGrey), Black}, {548, 215}};
+  }
+}
+
+void FillLand(Canvas& canvas, const Ink& ink) {
+  FillRect(canvas, 0, 0, PictureWidth - 1, LandBottom, ink);
+}
+
+Mask Blocked(const Mask& clear, const Mask& water) {
+  Mask blocked = clear;
+  Join(blocked, water);
+  return blocked;
+}
+
+Mask LandOutside(const Mask& mask) {
+  Mask outside;
+  for (int y = 0; y <= LandBottom; ++y) {
+    for (int x = 0; x < PictureWidth; ++x) {
+      if (!mask.Has(x, y)) outside.Add(x, y);
+    }
+  }
+  return outside;
+}
+
+void DrawLand(int map, Canvas& canvas, const MapGeometry& geometry, const Mask& clear,
+              Mask& water) {
+  if (map <= MainMapCount) {
+    DrawMainLand(map, canvas, geometry, clear, water);
+  } else {
+    DrawWildPlace(map, canvas, geometry, clear, water);
+  }
+}

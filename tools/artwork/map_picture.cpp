@@ -1,0 +1,151 @@
+// A whole map picture: land, paths, special fields, its name and the toolbar panel.
+#include "map_picture.h"
+
+#include <string>
+#include <vector>
+
+#include "board/board_data.h"
+#include "field_marks.h"
+#include "landscape.h"
+#include "materials.h"
+#include "panel.h"
+#include "placement.h"
+
+namespace {
+
+struct Label {
+  std::string Text;
+  int Left, Top;
+  int Scale;
+  int Dx, Dy;  // the way the sign points; 0, 0 for the map's own name
+};
+
+int Width(const Label& label) { return TextWidth(label.Text, label.Scale); }
+
+// Where an edge field's road leaves the screen, a sign names the land it leads to.
+std::string NeighbourName(int map, int field) {
+  if (map > MainMapCount) return "Ausgang";
+  for (const MapEdgeRecord& edge : MapEdges) {
+    if (edge.FromMap == map && edge.EdgeField == field) {
+      return std::string(StyleOf(edge.ToMap).Name);
+    }
+  }
+  return "";
+}
+
+std::vector<Label> LabelsOf(int map, const MapGeometry& geometry) {
+  std::vector<Label> labels;
+  const LandStyle style = StyleOf(map);
+  const std::string name(style.Name);
+  labels.push_back({name, style.Banner.X - TextWidth(name, 2) / 2, style.Banner.Y - 8, 2, 0, 0});
+  // A sign stands beside its road near the edge, on whichever side leaves the paths free.
+  Mask taken = RoadArea(geometry);
+  Join(taken, MarksArea(geometry));
+  const FreeSpace space(taken);
+  for (const PathLink& link : geometry.Links) {
+    if (link.To != 0) continue;
+    const std::string text = NeighbourName(map, link.From);
+    if (text.empty()) continue;
+    const int dx = link.X2 > link.X1 ? 1 : (link.X2 < link.X1 ? -1 : 0);
+    const int dy = link.Y2 > link.Y1 ? 1 : (link.Y2 < link.Y1 ? -1 : 0);
+    const int w = TextWidth(text) + 12;
+    const int x = link.X1 + StoneOffsetX, y = link.Y1;
+    std::vector<Point> candidates;
+    if (dx != 0) {
+      const int left = dx > 0 ? PictureWidth - 4 - w : 4;
+      candidates = {{left, y - 22}, {left, y + 12}, {left, y - 36}, {left, y + 26}};
+    } else {
+      const int top = dy < 0 ? 4 : LandBottom - 14;
+      candidates = {{x + 12, top}, {x - 12 - w, top}, {x + 12, top + (dy < 0 ? 14 : -14)}};
+    }
+    for (const Point& c : candidates) {
+      if (space.Free(c.X - 3, c.Y - 3, c.X + w + 1, c.Y + 11)) {
+        labels.push_back({text, c.X, c.Y, 1, dx, dy});
+        break;
+      }
+    }
+  }
+  return labels;
+}
+
+void AddLabelArea(Mask& mask, const Label& label) {
+  const int extra = label.Scale == 2 ? 14 : 3;
+  AddRect(mask, label.Left - extra, label.Top - 4, label.Left + Width(label) + extra + 12,
+          label.Top + 8 * label.Scale + 4);
+}
+
+// A parchment scroll with the land's name in large letters.
+void DrawBanner(Canvas& canvas, const Label& label) {
+  const int left = label.Left - 10, right = label.Left + Width(label) + 9;
+  const int top = label.Top - 5, bottom = label.Top + 20;
+  Mask scroll;
+  AddRect(scroll, left, top, right, bottom);
+  Blob(
+      canvas, scroll, [](int x, int y) -> uint8_t { return DitherOn(x, y, 3) ? White : Yellow; },
+      Black);
+  for (int side : {-1, 1}) {
+    const int edge = side < 0 ? left : right;
+    Mask roll;
+    AddEllipse(roll, edge, (top + bottom) / 2, 3, (bottom - top) / 2 + 2);
+    Blob(canvas, roll, Dither(Yellow, Brown, 6), Black);
+  }
+  DrawText(canvas, label.Left + 1, label.Top + 1, label.Text, Brown, 2);
+  DrawText(canvas, label.Left, label.Top, label.Text, Black, 2);
+}
+
+// A wooden sign with the neighbour's name and an arrow pointing off the map.
+void DrawSign(Canvas& canvas, const Label& label) {
+  const int w = Width(label) + 12;
+  Mask board;
+  AddRect(board, label.Left - 2, label.Top - 2, label.Left + w - 1, label.Top + 9);
+  Blob(canvas, board, Planks(Brown, Black), Black);
+  const bool arrowFirst = label.Dx < 0;
+  const int textX = arrowFirst ? label.Left + 10 : label.Left;
+  DrawOutlinedText(canvas, textX, label.Top, label.Text, White, Black);
+  const int ax = arrowFirst ? label.Left + 3 : label.Left + w - 6, ay = label.Top + 3;
+  Mask arrow;
+  if (label.Dx != 0) {
+    AddPolygon(arrow,
+               {{ax + label.Dx * 4, ay}, {ax - label.Dx * 2, ay - 4}, {ax - label.Dx * 2, ay + 5}});
+  } else {
+    AddPolygon(arrow,
+               {{ax, ay + label.Dy * 4}, {ax - 4, ay - label.Dy * 2}, {ax + 5, ay - label.Dy * 2}});
+  }
+  Blob(canvas, arrow, Solid(Yellow), Black);
+}
+
+Canvas DrawLandOnly(int map, const std::vector<Label>& labels) {
+  MapGeometry geometry = GeometryOf(map);
+  for (const PathLink& stub : MarkStubs(geometry)) geometry.Links.push_back(stub);
+  Mask clear = RoadArea(geometry);
+  Grow(clear, 3);
+  Join(clear, MarksArea(geometry));
+  for (const Label& label : labels) AddLabelArea(clear, label);
+  AddRect(clear, 0, PanelTop - 2, PictureWidth - 1, PictureHeight - 1);
+  Canvas canvas;
+  Mask water;
+  DrawLand(map, canvas, geometry, clear, water);
+  DrawRoads(canvas, geometry, StyleOf(map).Path, water);
+  DrawMarksBehind(canvas, geometry);
+  DrawStones(canvas, geometry);
+  DrawMarksInFront(canvas, geometry);
+  return canvas;
+}
+
+}  // namespace
+
+Canvas DrawMapPicture(int map) {
+  const std::vector<Label> labels = LabelsOf(map, GeometryOf(map));
+  Canvas canvas = DrawLandOnly(map, labels);
+  for (const Label& label : labels) {
+    if (label.Scale == 2) {
+      DrawBanner(canvas, label);
+    } else {
+      DrawSign(canvas, label);
+    }
+  }
+  DrawPanel(canvas, PanelKind::Map);
+  return canvas;
+}
+
+Canvas DrawMapLand(int map) { return DrawLandOnly(map, {}); }

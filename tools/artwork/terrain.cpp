@@ -1,0 +1,539 @@
+// The landscape's materials and the things that stand in it.
+#include "terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "noise.h"
+
+namespace {
+
+// Light falls from the upper left: +1 on the lit side of a round shape, -1 on the far side.
+double Lit(int x, int y, int cx, int cy, int radius) {
+  return std::clamp((-(x - cx) * 0.6 - (y - cy) * 0.8) / radius, -1.0, 1.0);
+}
+
+// A round body in three tones: lit, plain and shadowed.
+Ink Rounded(int cx, int cy, int radius, uint8_t light, uint8_t plain, uint8_t dark) {
+  return [=](int x, int y) {
+    const double lit = Lit(x, y, cx, cy, radius);
+    if (lit > 0.25) return DitherOn(x, y, static_cast<int>(4 + lit * 12)) ? light : plain;
+    if (lit < -0.35) return DitherOn(x, y, static_cast<int>(-lit * 12)) ? dark : plain;
+    return plain;
+  };
+}
+
+void GroundShadow(Canvas& canvas, int x, int y, int rx, int ry) {
+  Mask shadow;
+  AddEllipse(shadow, x + rx / 2, y, rx, ry);
+  Shade(canvas, shadow, 8);
+}
+
+Mask Inner(const Mask& area, int depth) {
+  // The part of the area at least `depth` pixels from its rim.
+  Mask outside;
+  for (int y = area.Top - depth - 1; y <= area.Bottom + depth + 1; ++y) {
+    for (int x = area.Left - depth - 1; x <= area.Right + depth + 1; ++x) {
+      if (!area.Has(x, y)) outside.Add(x, y);
+    }
+  }
+  Grow(outside, depth);
+  Mask inner;
+  for (int y = area.Top; y <= area.Bottom; ++y) {
+    for (int x = area.Left; x <= area.Right; ++x) {
+      if (area.Has(x, y) && !outside.Has(x, y)) inner.Add(x, y);
+    }
+  }
+  return inner;
+}
+
+}  // namespace
+
+// Grounds change their dither in a few broad steps and carry only sparse specks: calm to look
+// at, and long runs in the picture file.
+int Steps(int x, int y, int size, uint32_t seed, int first, int step, int count) {
+  return first +
+         step * std::min(static_cast<int>(SmoothNoise(x, y, size, seed) * count), count - 1);
+}
+
+Ink Meadow(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    const double speck = PixelNoise(x, y, seed + 1);
+    if (speck < 0.004) return LightGreen;
+    if (speck > 0.997) return Black;
+    return DitherOn(x, y, Steps(x, y, 60, seed, 2, 2, 3)) ? LightGreen : Green;
+  };
+}
+
+Ink ForestFloor(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    const double speck = PixelNoise(x, y, seed + 1);
+    if (speck < 0.006) return Brown;
+    if (speck > 0.995) return LightGreen;
+    return DitherOn(x, y, Steps(x, y, 50, seed, 3, 2, 3)) ? Black : Green;
+  };
+}
+
+Ink Sand(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    if (PixelNoise(x, y, seed + 1) < 0.004) return White;
+    return DitherOn(x, y, Steps(x, y, 40, seed, 4, 2, 2)) ? Brown : Yellow;
+  };
+}
+
+Ink Farmland(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    const bool furrow = (y + static_cast<int>(SmoothNoise(x, 0, 60, seed) * 3)) % 3 == 0;
+    if (furrow) return Brown;
+    return DitherOn(x, y, 3) ? Brown : Yellow;
+  };
+}
+
+Ink RockGround(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    const double speck = PixelNoise(x, y, seed + 1);
+    if (speck < 0.006) return Brown;
+    if (speck > 0.995) return Black;
+    return DitherOn(x, y, Steps(x, y, 48, seed, 4, 2, 3)) ? LightGrey : DarkGrey;
+  };
+}
+
+Ink DeepWater(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    return DitherOn(x, y, Steps(x, y, 70, seed, 0, 1, 3)) ? LightBlue : Blue;
+  };
+}
+
+Ink Marsh(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    if (PixelNoise(x, y, seed + 1) < 0.008) return Black;
+    return DitherOn(x, y, Steps(x, y, 36, seed, 6, 4, 2)) ? Brown : Green;
+  };
+}
+
+Ink CaveFloor(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    const double speck = PixelNoise(x, y, seed + 1);
+    if (speck < 0.004) return LightGrey;
+    if (speck > 0.995) return Brown;
+    return DitherOn(x, y, Steps(x, y, 40, seed, 3, 2, 3)) ? DarkGrey : Black;
+  };
+}
+
+Ink AshGround(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    if (PixelNoise(x, y, seed + 1) < 0.005) return Red;
+    return DitherOn(x, y, Steps(x, y, 44, seed, 6, 2, 3)) ? Black : DarkGrey;
+  };
+}
+
+Ink GraveGround(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    const double speck = PixelNoise(x, y, seed + 1);
+    if (speck < 0.004) return Green;
+    if (speck > 0.996) return Black;
+    return DitherOn(x, y, Steps(x, y, 54, seed, 6, 2, 3)) ? DarkGrey : Green;
+  };
+}
+
+Ink Flagstones(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    const int row = y / 9;
+    const int shifted = x + (row % 2) * 7;
+    const int column = shifted / 14;
+    if (y % 9 == 0 || shifted % 14 == 0) return DarkGrey;
+    const double tone = PixelNoise(column, row, seed);
+    const double speck = PixelNoise(x, y, seed + 1);
+    if (speck < 0.03) return DarkGrey;
+    if (tone < 0.2) return DitherOn(x, y, 6) ? DarkGrey : LightGrey;
+    return LightGrey;
+  };
+}
+
+Ink Lava(uint32_t seed) {
+  return [seed](int x, int y) -> uint8_t {
+    const double flow = SmoothNoise(x + y / 2, y, 10, seed);
+    if (flow > 0.7) return Yellow;
+    if (flow < 0.25) return DitherOn(x, y, 8) ? Red : LightRed;
+    return LightRed;
+  };
+}
+
+void DrawWater(Canvas& canvas, const Mask& water, const Ink& shore, int shoreWidth, uint32_t seed) {
+  Mask beach = water;
+  Grow(beach, shoreWidth);
+  Paint(canvas, beach, shore);
+  Paint(canvas, water, [](int x, int y) -> uint8_t { return DitherOn(x, y, 8) ? Cyan : Blue; });
+  Paint(canvas, Inner(water, 3), DeepWater(seed));
+  Outline(canvas, water, Black);
+}
+
+void Shade(Canvas& canvas, const Mask& mask, int level) {
+  for (int y = mask.Top; y <= mask.Bottom; ++y) {
+    for (int x = mask.Left; x <= mask.Right; ++x) {
+      if (mask.Has(x, y) && DitherOn(x, y, level)) canvas.Set(x, y, Black);
+    }
+  }
+}
+
+Reach TreeReach(int size) {
+  const int r = 5 + 2 * size;
+  return {r + 3, 3 + size + 2 * r + 2, r + 5, 3};
+}
+
+void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed) {
+  const int r = 5 + 2 * size;
+  const int trunk = 3 + size;
+  const int cx = x, cy = y - trunk - r + 2;
+  GroundShadow(canvas, x, y, r, 2 + size);
+  Mask stem;
+  AddRect(stem, x - 1, cy + r / 2, x + 1, y);
+  Blob(canvas, stem, Solid(Brown), Black);
+  Mask crown;
+  AddEllipse(crown, cx, cy, r, r - 1);
+  const uint32_t h = Hash(x, y, seed);
+  AddEllipse(crown, cx - r / 2, cy + 1 + static_cast<int>(h % 3), r / 2 + 1, r / 2);
+  AddEllipse(crown, cx + r / 2, cy + static_cast<int>((h >> 4) % 3), r / 2 + 1, r / 2 + 1);
+  AddEllipse(crown, cx + static_cast<int>((h >> 8) % 5) - 2, cy - r / 2, r / 2 + 1, r / 2);
+  Blob(canvas, crown, Rounded(cx - 1, cy - 1, r, LightGreen, Green, Black), Black);
+}
+
+Reach PineReach(int size) {
+  const int w = 4 + 2 * size, h = 12 + 5 * size;
+  return {w + 2, h + 4, w + 4, 3};
+}
+
+void DrawPine(Canvas& canvas, int x, int y, int size, uint32_t seed) {
+  const int w = 4 + 2 * size, h = 12 + 5 * size;
+  GroundShadow(canvas, x, y, w, 2);
+  Mask stem;
+  AddRect(stem, x - 1, y - 3, x, y);
+  Blob(canvas, stem, Solid(Brown), Black);
+  Mask body;
+  const int tiers = 3;
+  for (int t = 0; t < tiers; ++t) {
+    const int top = y - 3 - h + t * h / 4;
+    const int bottom = y - 3 - (tiers - 1 - t) * h / 5;
+    const int half = w * (t + 2) / (tiers + 1);
+    AddPolygon(body, {{x, top}, {x + half, bottom}, {x - half - 1, bottom}});
+  }
+  const uint32_t tint = Hash(x, y, seed) % 3;
+  Blob(
+      canvas, body,
+      [=](int px, int py) -> uint8_t {
+        if (px < x && DitherOn(px, py, 6 + static_cast<int>(tint))) return LightGreen;
+        if (px > x + 1 && DitherOn(px, py, 6)) return Black;
+        return Green;
+      },
+      Black);
+}
+
+Reach BushReach(int size) { return {4 + size, 5 + 2 * size, 5 + size, 2}; }
+
+void DrawBush(Canvas& canvas, int x, int y, int size, uint8_t berries) {
+  const int rx = 3 + size, ry = 2 + size;
+  Mask bush;
+  AddEllipse(bush, x, y - ry, rx, ry);
+  AddEllipse(bush, x - rx / 2, y - ry + 1, rx / 2 + 1, ry - 1);
+  Blob(canvas, bush, Rounded(x, y - ry, rx, LightGreen, Green, Black), Black);
+  if (berries != Green) {
+    canvas.Set(x - 1, y - ry - 1, berries);
+    canvas.Set(x + 2, y - ry + 1, berries);
+    canvas.Set(x - 3, y - ry + 1, berries);
+  }
+}
+
+Reach RockReach(int size) { return {4 + 2 * size, 4 + 2 * size, 5 + 2 * size, 2}; }
+
+void DrawRock(Canvas& canvas, int x, int y, int size, uint32_t seed) {
+  const int w = 3 + 2 * size, h = 3 + 2 * size;
+  const int j = static_cast<int>(Hash(x, y, seed) % 3);
+  Mask rock;
+  AddPolygon(rock, {{x - w, y},
+                    {x - w + 1, y - h / 2},
+                    {x - w / 3, y - h + j / 2},
+                    {x + w / 2, y - h + 1},
+                    {x + w, y - h / 3 - j},
+                    {x + w, y}});
+  Blob(canvas, rock, Rounded(x - 1, y - h / 2, w, LightGrey, DarkGrey, Black), Black);
+  canvas.Set(x - w / 3, y - h + 2, White);
+}
+
+Reach PalmReach(int size) {
+  const int h = 14 + 4 * size;
+  return {10 + size * 2, h + 6, 10 + size * 2, 2};
+}
+
+void DrawPalm(Canvas& canvas, int x, int y, int size, bool leanLeft) {
+  const int h = 14 + 4 * size;
+  const int lean = leanLeft ? -1 : 1;
+  int topX = x, topY = y;
+  for (int i = 0; i < h; i += 2) {
+    const int px = x + lean * (i * i) / (h * 4);
+    Mask ring;
+    AddRect(ring, px - 1, y - i - 1, px + 1, y - i);
+    Blob(canvas, ring, Solid(i % 4 == 0 ? Brown : Yellow), Black);
+    topX = px;
+    topY = y - i - 1;
+  }
+  const int reach = 7 + size * 2;
+  for (int side : {-1, 1}) {
+    for (int droop : {0, 4}) {
+      Mask leaf;
+      AddStroke(leaf, topX, topY, topX + side * reach, topY + 2 + droop, 3);
+      AddStroke(leaf, topX + side * reach, topY + 2 + droop, topX + side * (reach + 2),
+                topY + 5 + droop, 2);
+      Blob(canvas, leaf, Dither(Green, LightGreen, droop == 0 ? 8 : 3), Black);
+    }
+  }
+  Mask upper;
+  AddStroke(upper, topX, topY, topX + lean * 3, topY - 5, 3);
+  Blob(canvas, upper, Solid(LightGreen), Black);
+  canvas.Set(topX, topY + 1, Brown);
+  canvas.Set(topX + 1, topY + 2, Brown);
+}
+
+Reach DeadTreeReach(int size) {
+  const int h = 12 + 5 * size;
+  return {8 + size * 2, h + 2, 9 + size * 2, 2};
+}
+
+void DrawDeadTree(Canvas& canvas, int x, int y, int size, uint32_t seed) {
+  const int h = 12 + 5 * size;
+  const uint32_t bend = Hash(x, y, seed);
+  const int spread = 6 + size * 2;
+  struct Limb {
+    int X1, Y1, X2, Y2, Width;
+  };
+  const Limb limbs[] = {
+      {x, y, x, y - h, 3},
+      {x, y - h / 2, x - spread, y - h + 2 + static_cast<int>(bend % 3), 2},
+      {x, y - h * 2 / 3, x + spread, y - h - static_cast<int>((bend >> 3) % 3), 2},
+      {x - spread / 2, y - h * 3 / 4, x - spread / 2 - 2, y - h - 3, 1},
+      {x, y - h, x + 2, y - h - 4, 1},
+  };
+  for (const Limb& limb : limbs) {
+    DrawThickLine(canvas, limb.X1, limb.Y1, limb.X2, limb.Y2, limb.Width + 2, Black);
+  }
+  for (const Limb& limb : limbs) {
+    DrawThickLine(canvas, limb.X1, limb.Y1, limb.X2, limb.Y2, limb.Width, Brown);
+  }
+}
+
+Reach ReedsReach() { return {4, 11, 4, 1}; }
+
+void DrawReeds(Canvas& canvas, int x, int y) {
+  const int heights[] = {8, 10, 7};
+  for (int i = 0; i < 3; ++i) {
+    const int sx = x - 3 + 3 * i;
+    DrawLine(canvas, sx, y, sx + (i - 1), y - heights[i], Green);
+    if (i != 1) {
+      Mask head;
+      AddRect(head, sx + (i - 1), y - heights[i] - 3, sx + (i - 1), y - heights[i] - 1);
+      Blob(canvas, head, Solid(Brown), Black);
+    }
+  }
+}
+
+Reach TombReach() { return {6, 14, 7, 3}; }
+
+void DrawTomb(Canvas& canvas, int x, int y, bool cross) {
+  Mask mound;
+  AddEllipse(mound, x, y, 5, 2);
+  Blob(canvas, mound, Dither(Brown, Black, 5), Black);
+  Mask stone;
+  if (cross) {
+    AddRect(stone, x - 1, y - 13, x + 1, y - 1);
+    AddRect(stone, x - 4, y - 10, x + 4, y - 8);
+  } else {
+    AddRect(stone, x - 4, y - 9, x + 4, y - 1);
+    AddEllipse(stone, x, y - 9, 4, 3);
+  }
+  Blob(
+      canvas, stone,
+      [x](int px, int py) -> uint8_t {
+        if (px > x + 1) return DitherOn(px, py, 8) ? DarkGrey : LightGrey;
+        return LightGrey;
+      },
+      Black);
+  if (!cross) {
+    DrawLine(canvas, x - 2, y - 8, x + 2, y - 8, DarkGrey);
+    DrawLine(canvas, x - 2, y - 6, x + 2, y - 6, DarkGrey);
+    DrawLine(canvas, x - 2, y - 4, x + 1, y - 4, DarkGrey);
+  }
+}
+
+Reach CrystalReach(int size) { return {5 + 2 * size, 10 + 5 * size, 6 + 2 * size, 1}; }
+
+void DrawCrystal(Canvas& canvas, int x, int y, int size, uint8_t light, uint8_t dark) {
+  const int h = 9 + 5 * size, w = 2 + size;
+  struct Prism {
+    int Dx, Height, Lean;
+  };
+  const Prism prisms[] = {{-w - 1, h * 2 / 3, -2}, {w + 1, h / 2, 2}, {0, h, 0}};
+  for (const Prism& p : prisms) {
+    const int bx = x + p.Dx, tx = bx + p.Lean;
+    Mask body;
+    AddPolygon(body, {{bx - w, y},
+                      {tx - w, y - p.Height + w},
+                      {tx, y - p.Height},
+                      {tx + w, y - p.Height + w},
+                      {bx + w, y}});
+    Blob(
+        canvas, body,
+        [=](int px, int py) -> uint8_t {
+          if (px < tx) return light;
+          return DitherOn(px, py, 5) ? light : dark;
+        },
+        Black);
+    DrawLine(canvas, tx, y - p.Height + 1, bx, y - 1, White);
+  }
+}
+
+Reach SpireReach(int size) { return {4 + 2 * size, 12 + 6 * size, 5 + 2 * size, 1}; }
+
+void DrawSpire(Canvas& canvas, int x, int y, int size, uint8_t light, uint8_t dark) {
+  const int w = 4 + 2 * size, h = 12 + 6 * size;
+  Mask spire;
+  AddPolygon(
+      spire,
+      {{x - w, y}, {x - w / 3, y - h / 2}, {x, y - h}, {x + w / 3, y - h / 2 + 2}, {x + w, y}});
+  Blob(
+      canvas, spire,
+      [=](int px, int py) -> uint8_t {
+        if (px < x - 1) return DitherOn(px, py, 10) ? light : dark;
+        return DitherOn(px, py, 3) ? light : dark;
+      },
+      Black);
+}
+
+Reach ColumnReach(int height) { return {6, height + 3, 7, 2}; }
+
+void DrawBrokenColumn(Canvas& canvas, int x, int y, int height, uint32_t seed) {
+  Mask base;
+  AddRect(base, x - 5, y - 3, x + 5, y);
+  Blob(canvas, base, Solid(DarkGrey), Black);
+  const int bite = static_cast<int>(Hash(x, y, seed) % 4);
+  Mask shaft;
+  AddPolygon(shaft, {{x - 3, y - 3},
+                     {x - 3, y - height + bite},
+                     {x - 1, y - height},
+                     {x + 1, y - height + 3},
+                     {x + 3, y - height + 1 + bite},
+                     {x + 3, y - 3}});
+  Blob(
+      canvas, shaft,
+      [x](int px, int py) -> uint8_t {
+        if (px <= x - 2) return White;
+        if (px >= x + 2) return DitherOn(px, py, 8) ? DarkGrey : LightGrey;
+        return LightGrey;
+      },
+      Black);
+  DrawLine(canvas, x, y - 4, x, y - height + 4, DarkGrey);
+}
+
+Mask MountainShape(int x, int y, int halfWidth, int height, uint32_t seed) {
+  const int peakX = x + static_cast<int>(Hash(x, y, seed) % 7) - 3;
+  const int peakY = y - height;
+  Mask body;
+  AddPolygon(body, {{x - halfWidth, y},
+                    {x - halfWidth / 2, y - height / 2 + 3},
+                    {peakX - 3, peakY + 4},
+                    {peakX, peakY},
+                    {peakX + 4, peakY + 5},
+                    {x + halfWidth / 2, y - height / 2},
+                    {x + halfWidth, y}});
+  return body;
+}
+
+void DrawMountain(Canvas& canvas, int x, int y, int halfWidth, int height, bool snow,
+                  uint32_t seed) {
+  const int peakX = x + static_cast<int>(Hash(x, y, seed) % 7) - 3;
+  const int peakY = y - height;
+  const Mask body = MountainShape(x, y, halfWidth, height, seed);
+  // The lit face lies left of the ridge that runs from the peak down to the foot.
+  const int footX = x + halfWidth / 5;
+  auto leftOfRidge = [=](int px, int py) {
+    const double t = double(py - peakY) / height;
+    return px < peakX + (footX - peakX) * t;
+  };
+  Paint(canvas, body, [=](int px, int py) -> uint8_t {
+    const double t = double(py - peakY) / height;
+    if (snow && t < 0.3 + 0.06 * std::sin(px * 0.7)) {
+      return leftOfRidge(px, py) ? White : (DitherOn(px, py, 6) ? LightGrey : White);
+    }
+    if (leftOfRidge(px, py)) return DitherOn(px, py, 5) ? White : LightGrey;
+    return DitherOn(px, py, 4) ? Black : DarkGrey;
+  });
+  Outline(canvas, body, Black);
+  DrawLine(canvas, peakX, peakY, footX, y, DarkGrey);
+}
+
+Mask HillShape(int x, int y, int halfWidth, int height) {
+  Mask hill;
+  AddEllipse(hill, x, y, halfWidth, height);
+  for (int py = y + 1; py <= y + height; ++py) {
+    for (int px = x - halfWidth; px <= x + halfWidth; ++px) hill.Remove(px, py);
+  }
+  return hill;
+}
+
+void DrawHill(Canvas& canvas, int x, int y, int halfWidth, int height) {
+  const Mask hill = HillShape(x, y, halfWidth, height);
+  Paint(canvas, hill, [=](int px, int py) -> uint8_t {
+    const double u = double(px - x) / halfWidth, v = double(y - py) / height;
+    const double lit = -u * 0.7 + v * 0.6;
+    if (lit > 0.45) return DitherOn(px, py, 10) ? LightGreen : Green;
+    if (lit > 0.1) return DitherOn(px, py, 5) ? LightGreen : Green;
+    if (lit < -0.35) return DitherOn(px, py, 6) ? Black : Green;
+    return Green;
+  });
+  EdgeLight(canvas, hill, 0, -1, Black);
+  EdgeLight(canvas, hill, -1, 0, Black);
+  EdgeLight(canvas, hill, 1, 0, Black);
+}
+
+void DrawFlowers(Canvas& canvas, const Mask& area, int count, uint32_t seed) {
+  const uint8_t colours[] = {Yellow, White, LightRed, LightMagenta};
+  Sequence sequence(seed);
+  const int w = area.Right - area.Left + 1, h = area.Bottom - area.Top + 1;
+  if (w <= 0 || h <= 0) return;
+  for (int i = 0; i < count; ++i) {
+    const int x = area.Left + sequence.Below(w), y = area.Top + sequence.Below(h);
+    if (!area.Has(x, y)) continue;
+    const uint8_t colour = colours[sequence.Below(4)];
+    canvas.Set(x, y, colour);
+    canvas.Set(x, y + 1, Green);
+  }
+}
+
+void DrawTufts(Canvas& canvas, const Mask& area, int count, uint8_t colour, uint32_t seed) {
+  Sequence sequence(seed);
+  const int w = area.Right - area.Left + 1, h = area.Bottom - area.Top + 1;
+  if (w <= 0 || h <= 0) return;
+  for (int i = 0; i < count; ++i) {
+    const int x = area.Left + sequence.Below(w), y = area.Top + sequence.Below(h);
+    if (!area.Has(x, y) || !area.Has(x - 1, y - 2) || !area.Has(x + 1, y - 2)) continue;
+    canvas.Set(x, y, colour);
+    canvas.Set(x - 1, y - 1, colour);
+    canvas.Set(x + 1, y - 1, colour);
+    canvas.Set(x - 2, y - 2, colour);
+    canvas.Set(x + 2, y - 2, colour);
+  }
+}
+
+void DrawWaves(Canvas& canvas, const Mask& water, int count, uint32_t seed) {
+  Sequence sequence(seed);
+  const int w = water.Right - water.Left + 1, h = water.Bottom - water.Top + 1;
+  if (w <= 0 || h <= 0) return;
+  for (int i = 0; i < count; ++i) {
+    const int x = water.Left + sequence.Below(w), y = water.Top + sequence.Below(h);
+    if (!water.Has(x - 5, y - 3) || !water.Has(x + 5, y + 3)) continue;
+    const uint8_t crest = sequence.Below(4) == 0 ? White : LightBlue;
+    canvas.Set(x - 2, y, crest);
+    canvas.Set(x - 1, y - 1, crest);
+    canvas.Set(x, y - 1, crest);
+    canvas.Set(x + 1, y, crest);
+    canvas.Set(x + 2, y, LightBlue);
+  }
+}
