@@ -313,7 +313,6 @@ consteval BoardTable BuildBoards() {
 constexpr BoardTable BoardValues = BuildBoards();
 constexpr std::array<int, MapCount + 1> FieldCounts = CountFields();
 
-
 }  // namespace
 
 const BoardTable& Boards = BoardValues;

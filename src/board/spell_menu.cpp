@@ -2,4 +2,3 @@
 #include "board/spell_menu.h"
 
 void SpellMenu() {}
-

@@ -59,9 +59,7 @@ uint8_t DirectionAt(int x, int y) {
 
 bool IsDirection(uint8_t key) { return DirectionOfKey(key).Exit != 0; }
 
-void FightMonsterOfGroup(int first) {
-  FightMonster(MonsterOfGroup(first), CurrentHero());
-}
+void FightMonsterOfGroup(int first) { FightMonster(MonsterOfGroup(first), CurrentHero()); }
 
 using FieldEvent = void (*)();
 

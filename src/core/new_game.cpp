@@ -5,10 +5,10 @@
 
 #include "core/game_state.h"
 #include "core/saved_games.h"
+#include "places/item_catalogue.h"
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/random.h"
-#include "places/item_catalogue.h"
 #include "screen/characters.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
@@ -25,7 +25,8 @@ void DealRaces() {
     do {
       Players[p].Race = static_cast<uint8_t>(DrawRace());
       taken = false;
-      for (int earlier = 1; earlier < p; ++earlier) taken |= Players[earlier].Race == Players[p].Race;
+      for (int earlier = 1; earlier < p; ++earlier)
+        taken |= Players[earlier].Race == Players[p].Race;
     } while (taken);
   }
 }
@@ -39,7 +40,9 @@ void AskPlayerCount() {
   PlayerCount = static_cast<uint8_t>(LastKey - '0');
 }
 
-bool NameCharacter(uint8_t c) { return c == ' ' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool NameCharacter(uint8_t c) {
+  return c == ' ' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 void EnterName(int p) {
   MessageText = "Name des Spielers #" + std::to_string(p) + ":";

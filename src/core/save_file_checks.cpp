@@ -27,7 +27,8 @@ bool StandsOnItsMap(const PlayerRecord& hero) {
 bool HeroIsPlayable(const PlayerRecord& hero) {
   return hero.Race >= 1 && hero.Race <= RaceCount && hero.Level >= 1 && hero.Level <= MaxLevel &&
          hero.Weapon <= WeaponCount && hero.Armour <= ArmourCount && hero.Shield <= ShieldCount &&
-         hero.Speed >= 1 && hero.Speed <= MaxSpeed && hero.SpellsKnown <= MaxSpellsKnown && hero.RestCount <= MaxRestCount &&
+         hero.Speed >= 1 && hero.Speed <= MaxSpeed && hero.SpellsKnown <= MaxSpellsKnown &&
+         hero.RestCount <= MaxRestCount &&
          SpellChargesInAll(hero.SpellCharges) <= MaxSpellCharges && StandsOnItsMap(hero);
 }
 

@@ -1,7 +1,6 @@
 // The turn loop's command cycle: whose turn it is, one command by key or toolbar button, tidy up.
 #include "core/turn_loop.h"
 
-
 #include "board/spell_menu.h"
 #include "board/walk.h"
 #include "core/character_sheet.h"
@@ -31,7 +30,7 @@ struct CommandEntry {
 };
 
 const CommandEntry Commands[] = {
-    {CtrlS, 1, SaveGame}, {CtrlL, 2, LoadGame}, {'R', 3, Rest}, {'A', 4, ShowCharacterSheet},
+    {CtrlS, 1, SaveGame}, {CtrlL, 2, LoadGame}, {'R', 3, Rest},     {'A', 4, ShowCharacterSheet},
     {'Z', 6, SpellMenu},  {'G', 9, Walk},       {'W', 10, EndTurn},
 };
 

@@ -1,4 +1,4 @@
-// The EGA screen of the emulated PC: two pages of 640x350 colour indices and the drawing primitives.
+// The EGA screen of the emulated PC: two pages of colour indices and the drawing primitives.
 #pragma once
 
 #include <array>

@@ -7,7 +7,7 @@
 namespace {
 // The overview map sold by the bank shows no tokens.
 constexpr uint8_t OverviewMapPicture = 12;
-}
+}  // namespace
 
 void DrawToken(int p, TokenAction action) {
   if (ShownPicture == OverviewMapPicture) return;

@@ -4,8 +4,8 @@
 #include "core/game_state.h"
 
 const ButtonRange ToolbarButtons[ToolbarButtonCount + 1] = {
-    {0, -1},     {10, 45},   {60, 95},   {110, 145}, {160, 195}, {210, 245},
-    {260, 295},  {310, 345}, {360, 395}, {410, 445}, {585, 620}};
+    {0, -1},    {10, 45},   {60, 95},   {110, 145}, {160, 195}, {210, 245},
+    {260, 295}, {310, 345}, {360, 395}, {410, 445}, {585, 620}};
 
 int ToolbarButtonAt(int x, int y) {
   if (y < ToolbarTop || y > ToolbarBottom) return 0;

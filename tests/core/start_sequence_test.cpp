@@ -65,7 +65,8 @@ TEST(StartSequence, AOneHeroGameStillDealsRacesToAllFourSlots) {
     const ReplayRun run = RunReplay(NewGame(seed, {"Solo"}));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors;
     std::set<std::string> races;
-    for (int p = 1; p <= 4; ++p) races.insert(run.State.at("Players[" + std::to_string(p) + "].Race"));
+    for (int p = 1; p <= 4; ++p)
+      races.insert(run.State.at("Players[" + std::to_string(p) + "].Race"));
     EXPECT_EQ(races.size(), 4u);
     firstRaces.insert(run.State.at("Players[1].Race"));
   }
@@ -105,8 +106,8 @@ class NameEntry : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameEntry, GivesTheName) {
   const NameCase& c = GetParam();
-  const ReplayRun run = RunReplay("seed 5\n" + Key("Space") + Key("n") + Key("1") + c.Typing +
-                                  Key("Space"));
+  const ReplayRun run =
+      RunReplay("seed 5\n" + Key("Space") + Key("n") + Key("1") + c.Typing + Key("Space"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(run.State.at("Players[1].Name"), c.Name);
   EXPECT_TRUE(FindText(run, c.Name + " ist an der Reihe."));
@@ -122,9 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"digits and signs are ignored", "text B1o!-\n" + Key("Enter"), "Bo"},
         NameCase{"an extended key is ignored as a whole",
                  "text B\n" + Key("Home") + Key("Ins") + "text o\n" + Key("Enter"), "Bo"},
-        NameCase{"Backspace takes the last character", "text Hanz\n" + Key("Backspace") +
-                                                           "text s\n" + Key("Enter"),
-                 "Hans"},
+        NameCase{"Backspace takes the last character",
+                 "text Hanz\n" + Key("Backspace") + "text s\n" + Key("Enter"), "Hans"},
         NameCase{"umlauts are not taken", "text Jörg\n" + Key("Enter"), "Jrg"}),
     [](const ::testing::TestParamInfo<NameCase>& info) {
       std::string name;
@@ -135,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartSequence, AnExtendedKeyEndingTheRaceAnnouncementIsTakenWhole) {
   // Up ends hero 1's announcement; its scan code must not start hero 2's name, and Home (the
   // code of "G") ending hero 2's must not start a walk.
-  const ReplayRun run = RunReplay("seed 5\n" + Key("Space") + Key("n") + Key("2") + "text Al\n" +
-                                  Key("Enter") + Key("Up") + "text Bo\n" + Key("Enter") +
-                                  Key("Home"));
+  const ReplayRun run =
+      RunReplay("seed 5\n" + Key("Space") + Key("n") + Key("2") + "text Al\n" + Key("Enter") +
+                Key("Up") + "text Bo\n" + Key("Enter") + Key("Home"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(run.State.at("Players[2].Name"), "Bo");
   EXPECT_EQ(run.State.at("HasWalked"), "0");
@@ -146,9 +146,9 @@ TEST(StartSequence, AnExtendedKeyEndingTheRaceAnnouncementIsTakenWhole) {
 
 TEST(NameEntry, TypedLettersAndTheBackspaceBlockStandInTheirCells) {
   // "Name des Spielers #1:" has 21 characters; the name starts one cell after it, at x 186.
-  const ReplayRun run = RunReplay("seed 5\n" + Key("Space") + Key("n") + Key("1") +
-                                  Key("Backspace") + "text Al\n" + Key("Backspace") +
-                                  Key("Enter") + Key("Space"));
+  const ReplayRun run =
+      RunReplay("seed 5\n" + Key("Space") + Key("n") + Key("1") + Key("Backspace") + "text Al\n" +
+                Key("Backspace") + Key("Enter") + Key("Space"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   std::vector<TraceText> cells;
   for (const TraceText& text : TextLines(run)) {

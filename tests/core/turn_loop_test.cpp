@@ -23,8 +23,8 @@ int CountText(const ReplayRun& run, const std::string& text) {
 }
 
 TEST(TurnLoop, WAndButtonTenPassTheTurnAndWrapAround) {
-  const ReplayRun run = RunReplay(NewGame(1, ThreeHeroes) + Key("W") + "click 600 307\n" +
-                                  Key("w") + Key("W"));
+  const ReplayRun run =
+      RunReplay(NewGame(1, ThreeHeroes) + Key("W") + "click 600 307\n" + Key("w") + Key("W"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(CountText(run, "Anna ist an der Reihe."), 2);
   EXPECT_EQ(CountText(run, "Bert ist an der Reihe."), 2);
@@ -65,14 +65,12 @@ TEST_P(FirstRoundEnds, AfterTheCycleThatMadeTheLastHeroCurrent) {
   EXPECT_EQ(run.State.at("FirstRound"), c.FirstRound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstRoundEnds,
-                         ::testing::Values(FirstRoundCase{{"Solo"}, 0, "1"},
-                                           FirstRoundCase{{"Solo"}, 1, "0"},
-                                           FirstRoundCase{{"Anna", "Bert"}, 0, "1"},
-                                           FirstRoundCase{{"Anna", "Bert"}, 1, "0"},
-                                           FirstRoundCase{ThreeHeroes, 1, "1"},
-                                           FirstRoundCase{ThreeHeroes, 2, "0"},
-                                           FirstRoundCase{ThreeHeroes, 3, "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstRoundEnds,
+    ::testing::Values(FirstRoundCase{{"Solo"}, 0, "1"}, FirstRoundCase{{"Solo"}, 1, "0"},
+                      FirstRoundCase{{"Anna", "Bert"}, 0, "1"},
+                      FirstRoundCase{{"Anna", "Bert"}, 1, "0"}, FirstRoundCase{ThreeHeroes, 1, "1"},
+                      FirstRoundCase{ThreeHeroes, 2, "0"}, FirstRoundCase{ThreeHeroes, 3, "0"}));
 
 TEST(TurnLoop, ClickBetweenButtonsRunsNothingAndStartsANewCycleThere) {
   const ReplayRun run = RunReplay(NewGame(1, ThreeHeroes) + "click 50 300\n");

@@ -32,8 +32,10 @@ std::vector<std::string> StringLiterals(const std::string& source) {
         current += c;
       }
     } else if (inCharLiteral) {
-      if (c == '\\') ++i;
-      else if (c == '\'') inCharLiteral = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '\'')
+        inCharLiteral = false;
     } else if (c == '/' && i + 1 < source.size() && source[i + 1] == '/') {
       inLineComment = true;
     } else if (c == '"') {
@@ -49,7 +51,8 @@ TEST(GlyphCoverage, EveryCharacterOfTheGamesTextsHasAGlyph) {
   namespace fs = std::filesystem;
   int literalsChecked = 0;
   for (const char* folder : {"core", "screen", "board", "combat", "places"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(RUNENPFAD_SOURCE_DIR) / folder)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(RUNENPFAD_SOURCE_DIR) / folder)) {
       if (entry.path().extension() != ".cpp") continue;
       std::ifstream file(entry.path());
       std::stringstream text;
