@@ -11,6 +11,7 @@
 #include "board/place_events.h"
 #include "board/toll_fields.h"
 #include "board/walk_directions.h"
+#include "board/walk_pad.h"
 #include "combat/duel.h"
 #include "combat/monster_fight.h"
 #include "combat/monsters.h"
@@ -31,31 +32,11 @@ struct Point {
 };
 
 // The arrow pad of the map pictures, which the pointer may not leave while the hero walks.
-constexpr int PadLeft = 474;
-constexpr int PadTop = 282;
-constexpr int PadRight = 545;
-constexpr int PadBottom = 333;
+constexpr int PointerBoxLeft = 474;
+constexpr int PointerBoxTop = 282;
+constexpr int PointerBoxRight = 545;
+constexpr int PointerBoxBottom = 333;
 constexpr Point PointerStart = {510, 300};
-
-struct PadArea {
-  uint8_t Key;
-  int Left, Right, Top, Bottom;
-};
-
-// Tested in this order; the areas do not overlap.
-constexpr PadArea WalkPad[] = {
-    {KeyRight, 530, 553, 296, 320},
-    {KeyLeft, 475, 500, 296, 320},
-    {KeyDown, 498, 532, 321, 332},
-    {KeyUp, 498, 532, 283, 294},
-};
-
-uint8_t DirectionAt(int x, int y) {
-  for (const PadArea& area : WalkPad) {
-    if (x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom) return area.Key;
-  }
-  return 0;
-}
 
 bool IsDirection(uint8_t key) { return DirectionOfKey(key).Exit != 0; }
 
@@ -166,7 +147,7 @@ void Walk() {
       StopWalk();
       break;
     }
-    ConfinePointer(PadLeft, PadTop, PadRight, PadBottom);
+    ConfinePointer(PointerBoxLeft, PointerBoxTop, PointerBoxRight, PointerBoxBottom);
     PlacePointer(pointer.X, pointer.Y);
     MessageText = CurrentHero().Name + " darf " + std::to_string(DiceRoll) + " Schritte gehen.";
     ShowMessage(MessageText);
