@@ -19,7 +19,8 @@ void DrawLegend(Canvas& canvas, int left, int top, uint8_t ink) {
     DrawStone(canvas, x + 8, y + 4, Stones[i].Flags);
     DrawText(canvas, x + 22, y, Stones[i].Text, ink);
   }
-  const int row = top + 44;
+  // The toll gate stands taller than a stone, so its row keeps clear of the one above.
+  const int row = top + 52;
   DrawStone(canvas, left + 8, row + 4, 0);
   DrawTollGate(canvas, left + 8, row + 4);
   DrawText(canvas, left + 28, row, "Zollfeld", ink);
