@@ -2,28 +2,21 @@
 #include "replay_harness.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "screen/dialogs.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -62,22 +55,14 @@ int Spawn(const std::vector<std::string>& arguments, const fs::path& out, const 
 
 }  // namespace
 
-ReplayFolder::ReplayFolder() {
-  std::string pattern = (fs::path(testing::TempDir()) / "runenpfad-replay-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
-  path_ = pattern;
-  gamePath_ = (fs::path(path_) / "game").string();
+ReplayFolder::ReplayFolder()
+    : folder_("runenpfad-replay"), gamePath_((fs::path(folder_.Path()) / "game").string()) {
   fs::create_directory(gamePath_);
-}
-
-ReplayFolder::~ReplayFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
 }
 
 ReplayRun ReplayFolder::Run(const std::string& script,
                             const std::vector<std::string>& arguments) const {
-  const fs::path base = path_;
+  const fs::path base = folder_.Path();
   std::ofstream(base / "script.txt", std::ios::binary) << script;
   std::vector<std::string> command{RUNENPFAD_REPLAY_EXE,
                                    "--dir",
@@ -127,3 +112,44 @@ std::optional<TraceText> FindText(const ReplayRun& run, const std::string& text)
   }
   return std::nullopt;
 }
+
+int TimesDrawn(const ReplayRun& run, const std::string& text) {
+  int times = 0;
+  for (const TraceText& line : TextLines(run)) times += line.Text == text ? 1 : 0;
+  return times;
+}
+
+bool DrawnAt(const ReplayRun& run, int x, int y, const std::string& text,
+             std::optional<int> colour) {
+  for (const TraceText& line : TextLines(run)) {
+    if (line.X == DialogLeft + x && line.Y == DialogTop + y && line.Text == text &&
+        (!colour || line.Colour == *colour)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<TracePicture> PictureLines(const ReplayRun& run) {
+  std::vector<TracePicture> pictures;
+  for (const std::string& line : run.Trace) {
+    std::istringstream in(line);
+    long long time = 0;
+    std::string event;
+    TracePicture picture;
+    if (!(in >> time >> event >> picture.Number) || event != "picture") continue;
+    std::string missing;
+    picture.Found = !(in >> missing);
+    pictures.push_back(picture);
+  }
+  return pictures;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+std::string BuildFolder() { return fs::path(RUNENPFAD_REPLAY_EXE).parent_path().string(); }

@@ -1,10 +1,13 @@
 // Runs the replay executable on a script and reads back its exit code, trace and state dump.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "temp_folder.h"
 
 struct ReplayRun {
   int ExitCode = -1;
@@ -14,14 +17,12 @@ struct ReplayRun {
   std::string Errors;  // what the replay wrote to standard error
 };
 
-// A fresh folder that is the game's current directory for the runs in it; removed with all its
-// files when the object goes.
+// A fresh folder for runs of the replay, removed with all its files when the object goes. Each run
+// gets its subfolder "game" with --dir, so the game keeps its saved games and writes its shots
+// there; the script, trace and state dump lie beside it.
 class ReplayFolder {
  public:
   ReplayFolder();
-  ~ReplayFolder();
-  ReplayFolder(const ReplayFolder&) = delete;
-  ReplayFolder& operator=(const ReplayFolder&) = delete;
 
   // Where the game reads and writes its saved games.
   const std::string& Path() const { return gamePath_; }
@@ -29,7 +30,7 @@ class ReplayFolder {
   ReplayRun Run(const std::string& script, const std::vector<std::string>& arguments = {}) const;
 
  private:
-  std::string path_;
+  TempFolder folder_;
   std::string gamePath_;
 };
 
@@ -46,3 +47,23 @@ struct TraceText {
 std::vector<TraceText> TextLines(const ReplayRun& run);
 // The first text drawn with exactly this string.
 std::optional<TraceText> FindText(const ReplayRun& run, const std::string& text);
+// How often a text with exactly this string was drawn.
+int TimesDrawn(const ReplayRun& run, const std::string& text);
+// Drawn at dialog position (x, y), that is at the screen point (DialogLeft + x, DialogTop + y),
+// and in this colour when one is given.
+bool DrawnAt(const ReplayRun& run, int x, int y, const std::string& text,
+             std::optional<int> colour = std::nullopt);
+
+struct TracePicture {
+  int Number = 0;
+  bool Found = false;  // false for "picture N missing"
+};
+
+// Every picture the game loaded, in order.
+std::vector<TracePicture> PictureLines(const ReplayRun& run);
+
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
+// The folder that holds the built executables and, beside them, the built pictures.
+std::string BuildFolder();

@@ -16,14 +16,18 @@ void MoveTo(uint8_t map, uint8_t field) {
 }
 }  // namespace
 
+void LeaveField() {
+  DrawToken(CurrentPlayer, TokenAction::Erase);
+  PreviousX = CurrentHero().X;
+  PreviousY = CurrentHero().Y;
+}
+
 bool TakeLongStep() {
   const uint8_t exit = DirectionOfKey(LastKey).Exit;
   for (const LongStepRecord& step : LongSteps) {
     if (step.Map != ShownPicture || step.Field != CurrentField || step.Direction != exit) continue;
+    LeaveField();
     PlayerRecord& hero = CurrentHero();
-    DrawToken(CurrentPlayer, TokenAction::Erase);
-    PreviousX = hero.X;
-    PreviousY = hero.Y;
     const FieldRecord& target = Boards[step.Map][step.TargetField];
     if (exit == ExitLeft || exit == ExitRight) {
       hero.X = target.X;

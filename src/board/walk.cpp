@@ -103,10 +103,8 @@ bool Step() {
   if ((field.Flags & LongStep) != 0) return TakeLongStep();
   const WalkDirection direction = DirectionOfKey(LastKey);
   if ((field.Exits & direction.Exit) == 0) return false;
+  LeaveField();
   PlayerRecord& hero = CurrentHero();
-  DrawToken(CurrentPlayer, TokenAction::Erase);
-  PreviousX = hero.X;
-  PreviousY = hero.Y;
   hero.X = static_cast<int16_t>(hero.X + direction.Dx);
   hero.Y = static_cast<int16_t>(hero.Y + direction.Dy);
   return true;

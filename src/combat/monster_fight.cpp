@@ -93,7 +93,8 @@ void FightRound(FightState& fight) {
   WaitForKeyOrClick(ReleaseRule::Any);
 }
 
-void ShowFightEnd(FightState& fight) {
+// The end texts, and what the end brings: the reward for a kill, no life left for a fall.
+void EndFight(FightState& fight) {
   if (fight.Fled) {
     pc::OutTextXY(10, 115, fight.HeroName + pc::Cp437(" erhält nichts !"));
   } else if (FightWon == 1) {
@@ -126,7 +127,7 @@ void FightMonster(MonsterRecord monster, PlayerRecord& hero) {
     FightRound(fight);
   } while (FightWon == 0 && hero.LifePoints > 0 && !fight.Fled);
 
-  ShowFightEnd(fight);
+  EndFight(fight);
   WaitForKeyOrClick(ReleaseRule::ExactlyOne);
   CloseWideDialog();
   const bool fallen = CurrentHero().LifePoints == 0;

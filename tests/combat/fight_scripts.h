@@ -1,10 +1,9 @@
-// Replay scripts that lead Hans into a fight, and lookups in what the fight drew.
+// Replay scripts that lead Hans into a fight and play its rounds.
 #pragma once
 
 #include <string>
 
-#include "core/game_start_script.h"
-#include "replay_harness.h"
+#include "game_script.h"
 
 namespace fight_script {
 
@@ -36,20 +35,6 @@ inline std::string Repeat(const std::string& piece, int times) {
   std::string script;
   for (int i = 0; i < times; ++i) script += piece;
   return script;
-}
-
-// Drawn at dialog position (x, y), that is at the screen point (200 + x, 100 + y).
-inline bool DrawnAt(const ReplayRun& run, int x, int y, const std::string& text) {
-  for (const TraceText& line : TextLines(run)) {
-    if (line.X == 200 + x && line.Y == 100 + y && line.Text == text) return true;
-  }
-  return false;
-}
-
-inline int TimesDrawn(const ReplayRun& run, const std::string& text) {
-  int times = 0;
-  for (const TraceText& line : TextLines(run)) times += line.Text == text ? 1 : 0;
-  return times;
 }
 
 }  // namespace fight_script

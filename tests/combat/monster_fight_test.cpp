@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/fight_scripts.h"
-#include "core/game_start_script.h"
+#include "game_script.h"
 #include "replay_harness.h"
 
 namespace {
@@ -295,27 +295,22 @@ TEST(FightPointer, StartsOnButtonFiveAndThenWhereTheHeroLastClicked) {
   EXPECT_EQ(next.State.at("Mouse.Y"), "300");
 }
 
-// Where picture lines of the trace stand, "picture N" or "picture N missing".
-std::vector<int> PictureLoads(const ReplayRun& run, int number) {
-  std::vector<int> lines;
-  const std::string event = " picture " + std::to_string(number);
-  for (size_t i = 0; i < run.Trace.size(); ++i) {
-    const std::string& line = run.Trace[i];
-    const size_t at = line.find(event);
-    if (at != std::string::npos &&
-        (at + event.size() == line.size() || line[at + event.size()] == ' ')) {
-      lines.push_back(static_cast<int>(i));
-    }
+// Where this picture stands among the pictures loaded, found or missing.
+std::vector<size_t> PictureLoads(const ReplayRun& run, int number) {
+  const std::vector<TracePicture> pictures = PictureLines(run);
+  std::vector<size_t> places;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (pictures[i].Number == number) places.push_back(i);
   }
-  return lines;
+  return places;
 }
 
 TEST(FightScene, IsShownBehindTheFightAndTheMapAgainAfterIt) {
   const ReplayRun run = RunReplay(NewGame(GoblinSeed) + Set("PicturesOff", "0") + OntoFightField() +
                                   Round("F") + Key("Space"));
   ExpectOpponent(run, "Goblin");
-  const std::vector<int> scene = PictureLoads(run, 21);
-  const std::vector<int> map = PictureLoads(run, 2);
+  const std::vector<size_t> scene = PictureLoads(run, 21);
+  const std::vector<size_t> map = PictureLoads(run, 2);
   ASSERT_EQ(scene.size(), 1u);
   ASSERT_FALSE(map.empty());
   EXPECT_GT(map.back(), scene.front());
@@ -327,9 +322,9 @@ TEST(FightScene, AFallenHeroIsNotTakenBackToTheMapOfTheFight) {
       RunReplay(NewGame(ZentaurSeed) + Set("PicturesOff", "0") + SetHero("LifePoints", "1") +
                 OntoEncounterField() + Key("Space") + Key("Space"));
   ExpectOpponent(run, "Zentaur");
-  const std::vector<int> scene = PictureLoads(run, 0);
-  const std::vector<int> subMap = PictureLoads(run, 7);
-  const std::vector<int> startMap = PictureLoads(run, 2);
+  const std::vector<size_t> scene = PictureLoads(run, 0);
+  const std::vector<size_t> subMap = PictureLoads(run, 7);
+  const std::vector<size_t> startMap = PictureLoads(run, 2);
   ASSERT_EQ(scene.size(), 1u);
   ASSERT_FALSE(subMap.empty());
   EXPECT_LT(subMap.back(), scene.front());

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/game_start_script.h"
+#include "game_script.h"
 #include "replay_harness.h"
 
 namespace {
@@ -16,15 +16,8 @@ std::string SetAnna(const std::string& field, const std::string& value) {
   return Set("Players[2]." + field, value);
 }
 
-// At dialog position (x, y) of the small dialog, whose corner is the screen point (200, 100).
-bool DrawnAt(const ReplayRun& run, int x, int y, const std::string& text) {
-  for (const TraceText& line : TextLines(run)) {
-    if (line.X == 200 + x && line.Y == 100 + y && line.Text == text && line.Colour == 0) {
-      return true;
-    }
-  }
-  return false;
-}
+// The sheet is written in black on the dialog.
+constexpr int Black = 0;
 
 // Anna's turn in a game of two, with a sheet full of things.
 std::string AnnasSheet() {
@@ -38,49 +31,49 @@ std::string AnnasSheet() {
 
 TEST(CharacterSheet, ShowsEveryLineAtItsPlace) {
   const ReplayRun run = RunReplay(AnnasSheet());
-  EXPECT_TRUE(DrawnAt(run, 10, 5, "Name: Anna"));
-  EXPECT_TRUE(DrawnAt(run, 10, 25, "Rasse: Zwerg"));
-  EXPECT_TRUE(DrawnAt(run, 10, 35, "Stufe: 3"));
-  EXPECT_TRUE(DrawnAt(run, 10, 45, "Lebenspunkte: 25/40"));
-  EXPECT_TRUE(DrawnAt(run, 10, 55, "Erfahrungspunkte: 40000"));
-  EXPECT_TRUE(DrawnAt(run, 10, 65, "Taler   : 65535"));
-  EXPECT_TRUE(DrawnAt(run, 10, 75, "Waffe   : Magische Axt"));
-  EXPECT_TRUE(DrawnAt(run, 10, 85, "Rüstung : Mag. Rüstung "));
-  EXPECT_TRUE(DrawnAt(run, 10, 95, "Schild  : Mag. Schild"));
-  EXPECT_TRUE(DrawnAt(run, 10, 105, "Pferd   : ja"));
-  EXPECT_TRUE(DrawnAt(run, 10, 115, "Zollfeld: "));
-  EXPECT_TRUE(DrawnAt(run, 10, 135, "Formel: "));
+  EXPECT_TRUE(DrawnAt(run, 10, 5, "Name: Anna", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 25, "Rasse: Zwerg", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 35, "Stufe: 3", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 45, "Lebenspunkte: 25/40", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 55, "Erfahrungspunkte: 40000", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 65, "Taler   : 65535", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 75, "Waffe   : Magische Axt", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 85, "Rüstung : Mag. Rüstung ", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 95, "Schild  : Mag. Schild", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 105, "Pferd   : ja", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 115, "Zollfeld: ", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 135, "Formel: ", Black));
 }
 
 TEST(CharacterSheet, MarksOwnedTollFieldsAndReadFormulaParts) {
   const ReplayRun run = RunReplay(AnnasSheet());
   const std::string toll = "X-----X-X";
   for (int i = 0; i < 9; ++i) {
-    EXPECT_TRUE(DrawnAt(run, 90 + 8 * i, 115, std::string(1, toll[i]))) << "toll field " << i + 1;
+    EXPECT_TRUE(DrawnAt(run, 90 + 8 * i, 115, std::string(1, toll[i]), Black))
+        << "toll field " << i + 1;
   }
   const std::string formula = "X-X-----------X";
   for (int i = 0; i < 15; ++i) {
-    EXPECT_TRUE(DrawnAt(run, 74 + 8 * i, 135, std::string(1, formula[i]))) << "formula part " << i;
+    EXPECT_TRUE(DrawnAt(run, 74 + 8 * i, 135, std::string(1, formula[i]), Black))
+        << "formula part " << i;
   }
 }
 
 TEST(CharacterSheet, AHeroWithNothingShowsTheEmptyEntries) {
   const ReplayRun run = RunReplay(NewGame(2) + Key("A"));
-  EXPECT_TRUE(DrawnAt(run, 10, 75, "Waffe   : ---"));
-  EXPECT_TRUE(DrawnAt(run, 10, 85, "Rüstung : ---"));
-  EXPECT_TRUE(DrawnAt(run, 10, 95, "Schild  : ---"));
-  EXPECT_TRUE(DrawnAt(run, 10, 105, "Pferd   : nein"));
-  EXPECT_TRUE(DrawnAt(run, 10, 45, "Lebenspunkte: 40/40"));
-  EXPECT_TRUE(DrawnAt(run, 90 + 8 * 8, 115, "-"));
-  EXPECT_TRUE(DrawnAt(run, 74 + 8 * 14, 135, "-"));
+  EXPECT_TRUE(DrawnAt(run, 10, 75, "Waffe   : ---", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 85, "Rüstung : ---", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 95, "Schild  : ---", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 105, "Pferd   : nein", Black));
+  EXPECT_TRUE(DrawnAt(run, 10, 45, "Lebenspunkte: 40/40", Black));
+  EXPECT_TRUE(DrawnAt(run, 90 + 8 * 8, 115, "-", Black));
+  EXPECT_TRUE(DrawnAt(run, 74 + 8 * 14, 135, "-", Black));
 }
 
 TEST(CharacterSheet, AKeyOrAClickClosesItAndTheTurnGoesOn) {
   for (const std::string& close : {Key("Space"), std::string("click 500 300\n")}) {
     const ReplayRun run = RunReplay(AnnasSheet() + close);
-    int prompts = 0;
-    for (const TraceText& line : TextLines(run)) prompts += line.Text == "Anna ist an der Reihe.";
-    EXPECT_EQ(prompts, 2) << close;
+    EXPECT_EQ(TimesDrawn(run, "Anna ist an der Reihe."), 2) << close;
     EXPECT_EQ(run.State.at("CurrentPlayer"), "2");
     EXPECT_EQ(run.State.at("Players[2].Gold"), "65535");
     EXPECT_EQ(run.State.at("Players[2].LifePoints"), "25");
@@ -91,15 +84,10 @@ TEST(CharacterSheet, ShowsThePortraitBehindAndTheMapAgainAfterwards) {
   const ReplayRun run =
       RunReplay(NewGame(2) + Set("PicturesOff", "0") + Set("Players[1].PortraitPicture", "13") +
                 Key("A") + Key("Space"));
-  std::vector<std::string> pictures;
-  for (const std::string& line : run.Trace) {
-    const size_t at = line.find(" picture ");
-    if (at != std::string::npos)
-      pictures.push_back(line.substr(at + 9, line.find(' ', at + 9) - at - 9));
-  }
+  const std::vector<TracePicture> pictures = PictureLines(run);
   ASSERT_GE(pictures.size(), 2u);
-  EXPECT_EQ(pictures[pictures.size() - 2], "13");
-  EXPECT_EQ(pictures.back(), "2");
+  EXPECT_EQ(pictures[pictures.size() - 2].Number, 13);
+  EXPECT_EQ(pictures.back().Number, 2);
   EXPECT_EQ(run.State.at("Players[1].Picture"), "2");
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/game_start_script.h"
+#include "game_script.h"
 #include "replay_harness.h"
 
 namespace {

@@ -1,11 +1,9 @@
 // The turn loop: whose turn it is, passing the turn by key and button, the toolbar strip.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "core/game_start_script.h"
 #include "core/game_state.h"
 #include "frontends/replay/replay_run.h"
+#include "game_script.h"
 #include "platform/display.h"
 #include "replay_harness.h"
 
@@ -16,19 +14,13 @@ using game_script::NewGame;
 
 const std::vector<std::string> ThreeHeroes = {"Anna", "Bert", "Cora"};
 
-int CountText(const ReplayRun& run, const std::string& text) {
-  int count = 0;
-  for (const TraceText& line : TextLines(run)) count += line.Text == text;
-  return count;
-}
-
 TEST(TurnLoop, WAndButtonTenPassTheTurnAndWrapAround) {
   const ReplayRun run =
       RunReplay(NewGame(1, ThreeHeroes) + Key("W") + "click 600 307\n" + Key("w") + Key("W"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(CountText(run, "Anna ist an der Reihe."), 2);
-  EXPECT_EQ(CountText(run, "Bert ist an der Reihe."), 2);
-  EXPECT_EQ(CountText(run, "Cora ist an der Reihe."), 1);
+  EXPECT_EQ(TimesDrawn(run, "Anna ist an der Reihe."), 2);
+  EXPECT_EQ(TimesDrawn(run, "Bert ist an der Reihe."), 2);
+  EXPECT_EQ(TimesDrawn(run, "Cora ist an der Reihe."), 1);
   EXPECT_EQ(run.State.at("CurrentPlayer"), "2");
   EXPECT_EQ(run.State.at("ToolbarPointerX"), "600");
   EXPECT_EQ(run.State.at("ToolbarPointerY"), "307");
@@ -39,7 +31,7 @@ TEST(TurnLoop, WithOneHeroTheTurnStaysWithHimAndTheFlagsAreClearedEveryCycle) {
                                   "set HasCast 1\n" + Key("x"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(run.State.at("CurrentPlayer"), "1");
-  EXPECT_EQ(CountText(run, "Solo ist an der Reihe."), 3);
+  EXPECT_EQ(TimesDrawn(run, "Solo ist an der Reihe."), 3);
   EXPECT_EQ(run.State.at("HasWalked"), "0");
   EXPECT_EQ(run.State.at("HasCast"), "0");
 }
@@ -78,7 +70,7 @@ TEST(TurnLoop, ClickBetweenButtonsRunsNothingAndStartsANewCycleThere) {
   EXPECT_EQ(run.State.at("CurrentPlayer"), "1");
   EXPECT_EQ(run.State.at("ToolbarPointerX"), "50");
   EXPECT_EQ(run.State.at("ToolbarPointerY"), "300");
-  EXPECT_EQ(CountText(run, "Anna ist an der Reihe."), 2);
+  EXPECT_EQ(TimesDrawn(run, "Anna ist an der Reihe."), 2);
 }
 
 TEST(TurnLoop, ThePointerIsKeptInTheToolbarStrip) {
@@ -108,11 +100,11 @@ TEST(TurnLoop, ExtendedKeysStartNoCommand) {
 
 // The screen after an in-process run: the turn marker beside the message and the token on the map.
 TEST(TurnLoop, TurnMarkerAndTokenShowTheCurrentHero) {
-  const std::string pictures = std::filesystem::path(RUNENPFAD_REPLAY_EXE).parent_path().string();
   for (int turns : {0, 1}) {
     std::string script = NewGame(4, {"Anna", "Bert"});
     for (int i = 0; i < turns; ++i) script += Key("W");
-    const replay::ReplayResult result = replay::PlayReplay(replay::ParseScript(script), pictures);
+    const replay::ReplayResult result =
+        replay::PlayReplay(replay::ParseScript(script), BuildFolder());
     ASSERT_EQ(result.ExitCode, 0) << result.Failure;
     const int hero = 1 + turns;
     const pc::Page& screen = pc::Display().Pages[0];

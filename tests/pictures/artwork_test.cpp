@@ -18,6 +18,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "replay_harness.h"
 #include "screen/pictures.h"
 
 namespace {

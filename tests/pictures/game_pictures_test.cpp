@@ -1,26 +1,23 @@
 // The game finds its pictures beside the executable.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
+#include "game_script.h"
 #include "replay_harness.h"
 
 namespace {
 
-std::vector<std::string> PictureLines(const ReplayRun& run) {
-  std::vector<std::string> pictures;
-  for (const std::string& line : run.Trace) {
-    const size_t at = line.find(" picture ");
-    if (at != std::string::npos) pictures.push_back(line.substr(at + 1));
-  }
-  return pictures;
-}
-
 TEST(GamePicturesTest, TitleStartScreenAndFirstMapComeFromThePictureFiles) {
-  const ReplayRun run = RunReplay("key x\nkey n\nkey 1\ntext Hans\nkey Enter\nkey x\nidle 100\n");
+  const ReplayRun run = RunReplay(game_script::NewGame(1));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(PictureLines(run), (std::vector<std::string>{"picture 14", "picture 13", "picture 2"}));
+  const std::vector<TracePicture> pictures = PictureLines(run);
+  std::vector<int> numbers;
+  for (const TracePicture& picture : pictures) {
+    EXPECT_TRUE(picture.Found) << "picture " << picture.Number;
+    numbers.push_back(picture.Number);
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{14, 13, 2}));
 }
 
 }  // namespace

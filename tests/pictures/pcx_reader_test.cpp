@@ -25,6 +25,13 @@ class PictureLoadTest : public ::testing::Test {
     ProgramDir = folder.Path();
   }
 
+  // The folder goes with the test; no later test may look for pictures in it.
+  void TearDown() override {
+    ProgramDir.clear();
+    ResetGameState();
+    pc::ResetMouseDriver();
+  }
+
   static void FillPage(uint8_t colour) { pc::Display().Pages[0].fill(colour); }
 
   // Every pixel of page 0 has the colour.
@@ -35,7 +42,7 @@ class PictureLoadTest : public ::testing::Test {
     return true;
   }
 
-  PictureFolder folder;
+  TempFolder folder{"runenpfad-pictures"};
   PictureHost host;
 };
 
@@ -46,7 +53,7 @@ TEST_F(PictureLoadTest, RunsAndLiteralsDecodeIntoThePlanesOfTheLine) {
   const Bytes plane1 = Runs(0x0F, 80);
   const Bytes plane2 = Bytes{0xC1, 0xC8} + Bytes{0xBF} + Runs(0x00, 78);
   const Bytes plane3 = Runs(0xF0, 80);
-  folder.Write(1, CraftedFile({}, plane0 + plane1 + plane2 + plane3));
+  WritePicture(folder, 1, CraftedFile({}, plane0 + plane1 + plane2 + plane3));
 
   ShowPicture(1);
 
@@ -58,7 +65,7 @@ TEST_F(PictureLoadTest, RunsAndLiteralsDecodeIntoThePlanesOfTheLine) {
 
 TEST_F(PictureLoadTest, RunByteOf192GivesTwoHundredFiftySixCopiesIntoTheFollowingLines) {
   // 256 copies fill planes 0 to 2 of line 0 and 16 bytes of plane 3; the rest is 0x11.
-  folder.Write(1, CraftedFile({.YMax = 1}, Bytes{0xC0, 0x77} + Runs(0x11, 2 * 320 - 256)));
+  WritePicture(folder, 1, CraftedFile({.YMax = 1}, Bytes{0xC0, 0x77} + Runs(0x11, 2 * 320 - 256)));
 
   ShowPicture(1);
 
@@ -69,7 +76,8 @@ TEST_F(PictureLoadTest, RunByteOf192GivesTwoHundredFiftySixCopiesIntoTheFollowin
 
 TEST_F(PictureLoadTest, RunByteOf192AtTheEndStaysWithinThePicture) {
   FillPage(9);
-  folder.Write(1, CraftedFile({.YMax = 349}, Runs(0x00, 350 * 320 - 10) + Bytes{0xC0, 0xFF}));
+  WritePicture(folder, 1,
+               CraftedFile({.YMax = 349}, Runs(0x00, 350 * 320 - 10) + Bytes{0xC0, 0xFF}));
 
   ShowPicture(1);
 
@@ -79,7 +87,7 @@ TEST_F(PictureLoadTest, RunByteOf192AtTheEndStaysWithinThePicture) {
 
 TEST_F(PictureLoadTest, FileThatEndsEarlyDrawsTheRestBlack) {
   FillPage(15);
-  folder.Write(1, CraftedFile({.YMax = 349}, Runs(0xFF, 80)));
+  WritePicture(folder, 1, CraftedFile({.YMax = 349}, Runs(0xFF, 80)));
 
   ShowPicture(1);
 
@@ -97,7 +105,7 @@ TEST_F(PictureLoadTest, PictureOf350LinesCoversTheWholePage) {
   for (int line = 0; line < 350; ++line) {
     data = data + Runs(0xFF, 80) + Runs(0x00, 80) + Runs(0xFF, 80) + Runs(0x00, 80);
   }
-  folder.Write(1, CraftedFile({.YMax = 349}, data));
+  WritePicture(folder, 1, CraftedFile({.YMax = 349}, data));
 
   ShowPicture(1);
 
@@ -117,7 +125,7 @@ TEST_F(PictureLoadTest, AcceptedHeadersAllDecodeRunLengthCoded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     SetUp();
-    folder.Write(2, CraftedFile(c.Header, Runs(0x3C, 80) + Runs(0, 240)));
+    WritePicture(folder, 2, CraftedFile(c.Header, Runs(0x3C, 80) + Runs(0, 240)));
     ShowPicture(2);
     EXPECT_EQ(PlaneBytes(0, 0), Repeated(0x3C, 80));
     EXPECT_EQ(PlaneBytes(1, 0), Repeated(0x00, 80));
@@ -128,7 +136,7 @@ TEST_F(PictureLoadTest, BytesBeyondTheFirst80OfAPaddedLineAreDropped) {
   Bytes data;
   for (int plane = 0; plane < 4; ++plane) data = data + Runs(0x81, 80) + Bytes{0xC2, 0xEE};
   data = data + Runs(0x18, 80) + Bytes{0xC2, 0xEE} + Runs(0, 3 * 82);
-  folder.Write(1, CraftedFile({.YMax = 1, .BytesPerLine = 82}, data));
+  WritePicture(folder, 1, CraftedFile({.YMax = 1, .BytesPerLine = 82}, data));
 
   ShowPicture(1);
 
@@ -158,7 +166,7 @@ TEST_F(PictureLoadTest, RefusedFilesDrawNothingButAreRecorded) {
     host.Pictures.clear();
     FillPage(9);
     pc::PlaceMousePointer(5, 6);
-    if (c.Written) folder.Write(3, CraftedFile(c.Header, Runs(0xFF, 5 * 351 * 80)));
+    if (c.Written) WritePicture(folder, 3, CraftedFile(c.Header, Runs(0xFF, 5 * 351 * 80)));
 
     ShowPicture(3);
 
@@ -177,7 +185,7 @@ TEST_F(PictureLoadTest, RefusedFilesDrawNothingButAreRecorded) {
 
 TEST_F(PictureLoadTest, FileShorterThanItsHeaderIsRefused) {
   FillPage(9);
-  folder.Write(3, Bytes{10, 5, 1, 1});
+  WritePicture(folder, 3, Bytes{10, 5, 1, 1});
 
   ShowPicture(3);
 
@@ -186,8 +194,8 @@ TEST_F(PictureLoadTest, FileShorterThanItsHeaderIsRefused) {
 }
 
 TEST_F(PictureLoadTest, RefusedFileDoesNotSpoilTheNextLoad) {
-  folder.Write(4, CraftedFile({.Version = 6}, Runs(0xFF, 320)));
-  folder.Write(5, CraftedFile({}, Runs(0xFF, 320)));
+  WritePicture(folder, 4, CraftedFile({.Version = 6}, Runs(0xFF, 320)));
+  WritePicture(folder, 5, CraftedFile({}, Runs(0xFF, 320)));
 
   ShowPicture(4);
   ShowPicture(5);
@@ -197,7 +205,7 @@ TEST_F(PictureLoadTest, RefusedFileDoesNotSpoilTheNextLoad) {
 }
 
 TEST_F(PictureLoadTest, PictureIsBuiltWhileTheOtherPageIsShown) {
-  folder.Write(1, CraftedFile({}, Runs(0xFF, 320)));
+  WritePicture(folder, 1, CraftedFile({}, Runs(0xFF, 320)));
 
   ShowPicture(1);
 
@@ -206,7 +214,7 @@ TEST_F(PictureLoadTest, PictureIsBuiltWhileTheOtherPageIsShown) {
 }
 
 TEST_F(PictureLoadTest, ShowingTheShownPictureAgainDoesNothingAtAll) {
-  folder.Write(7, CraftedFile({}, Runs(0xFF, 320)));
+  WritePicture(folder, 7, CraftedFile({}, Runs(0xFF, 320)));
   ShowPicture(7);
   FillPage(12);
   pc::SetVisualPage(1);
@@ -228,7 +236,7 @@ TEST_F(PictureLoadTest, ShowingTheShownPictureAgainDoesNothingAtAll) {
 }
 
 TEST_F(PictureLoadTest, PictureZeroLoadsLikeAnyOtherUnlessNothingIsShownYet) {
-  folder.Write(0, CraftedFile({}, Runs(0xFF, 80) + Runs(0, 240)));
+  WritePicture(folder, 0, CraftedFile({}, Runs(0xFF, 80) + Runs(0, 240)));
 
   ShowPicture(0);
   EXPECT_TRUE(host.Pictures.empty());

@@ -67,13 +67,13 @@ TEST(PcxWriterTest, OneColourIsWrittenInRunsOf63AndTheRest) {
 }
 
 TEST(PcxWriterTest, LoaderReadsBackThePictureExactly) {
-  PictureFolder folder;
+  TempFolder folder{"runenpfad-pictures"};
   PictureHost host;
   pc::InitDisplay();
   ResetGameState();
   ProgramDir = folder.Path();
   const Canvas canvas = Speckled();
-  folder.Write(9, EncodePcx(canvas));
+  WritePicture(folder, 9, EncodePcx(canvas));
 
   ShowPicture(9);
 

@@ -1,24 +1,13 @@
 // Helpers for the picture tests.
 #include "picture_test_helpers.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "platform/display.h"
 #include "screen/pcx_format.h"
 
-PictureFolder::PictureFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "runenpfad-pictures-XXXXXX").string();
-  path_ = mkdtemp(pattern.data());
-}
-
-PictureFolder::~PictureFolder() { std::filesystem::remove_all(path_); }
-
-void PictureFolder::Write(int number, const std::vector<uint8_t>& bytes) const {
-  std::ofstream out(path_ + "/bild" + std::to_string(number) + ".pcx", std::ios::binary);
+void WritePicture(const TempFolder& folder, int number, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(folder.Path() + "/bild" + std::to_string(number) + ".pcx", std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
 }
@@ -67,8 +56,4 @@ std::vector<uint8_t> PlaneBytes(int line, int plane) {
 void PictureHost::NotePicture(int number, bool found) {
   Pictures.emplace_back(number, found);
   VisualPagesDuringLoad.push_back(pc::Display().VisualPage);
-}
-
-std::string BuildFolder() {
-  return std::filesystem::path(RUNENPFAD_REPLAY_EXE).parent_path().string();
 }

@@ -1,27 +1,15 @@
-// Helpers for the picture tests: picture folders, crafted PCX files, a noting host, plane bytes.
+// Helpers for the picture tests: picture files, crafted PCX files, a noting host, plane bytes.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "fake_host.h"
+#include "temp_folder.h"
 
-// A fresh folder for picture files; removed with its files when the object goes.
-class PictureFolder {
- public:
-  PictureFolder();
-  ~PictureFolder();
-  PictureFolder(const PictureFolder&) = delete;
-  PictureFolder& operator=(const PictureFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  void Write(int number, const std::vector<uint8_t>& bytes) const;
-
- private:
-  std::string path_;
-};
+// Writes the bytes as picture `number` into the folder.
+void WritePicture(const TempFolder& folder, int number, const std::vector<uint8_t>& bytes);
 
 // The header fields a crafted file sets; the rest of the 128 bytes stay zero.
 struct CraftedHeader {
@@ -50,6 +38,3 @@ class PictureHost : public FakeHost {
   std::vector<std::pair<int, bool>> Pictures;
   std::vector<int> VisualPagesDuringLoad;
 };
-
-// The folder that holds the built executables and, beside them, the built pictures.
-std::string BuildFolder();

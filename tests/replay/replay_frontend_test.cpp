@@ -7,19 +7,14 @@
 #include <vector>
 
 #include "frontends/replay/state_variables.h"
+#include "game_script.h"
 #include "replay_harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Title, no saved game, one hero named as given.
-std::string OneHero(const std::string& name) {
-  return "key x\nkey n\nkey 1\ntext " + name + "\nkey Enter\n";
-}
-
-// Long enough for the race to be announced and the turn prompt to wait.
-const std::string ToTheTurnPrompt = OneHero("Hans") + "idle 5000\n";
+const std::string ToTheTurnPrompt = game_script::NewGame(1);
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text) {
   for (const std::string& line : lines) {

@@ -19,6 +19,13 @@ class ReplayHostTest : public ::testing::Test {
     pc::ResetMouseDriver();
   }
 
+  // The scripts type keys, move the pointer and set the game's variables.
+  void TearDown() override {
+    pc::ClearKeyboardBuffer();
+    pc::ResetMouseDriver();
+    ResetGameState();
+  }
+
   replay::ReplayHost& Host(const std::string& text) {
     script = replay::ParseScript(text);
     host = std::make_unique<replay::ReplayHost>(script);

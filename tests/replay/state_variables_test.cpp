@@ -10,6 +10,16 @@
 
 namespace {
 
+class StateVariablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    ResetGameState();
+    pc::ResetMouseDriver();
+  }
+};
+
 std::vector<std::string> DumpedNames() {
   std::vector<std::string> names;
   std::istringstream dump(replay::DumpState());
@@ -26,7 +36,7 @@ std::string DumpedValue(const std::string& name) {
   return "(missing)";
 }
 
-TEST(StateVariablesTest, DumpNamesEveryVariableInOrder) {
+TEST_F(StateVariablesTest, DumpNamesEveryVariableInOrder) {
   std::vector<std::string> expected{
       "PlayerCount", "CurrentPlayer", "DiceRoll",        "CurrentField",   "WalkStopped",
       "PreviousX",   "PreviousY",     "FightWon",        "FirstRound",     "GameOver",
@@ -75,12 +85,11 @@ TEST(StateVariablesTest, DumpNamesEveryVariableInOrder) {
   EXPECT_EQ(DumpedNames(), expected);
 }
 
-TEST(StateVariablesTest, NumbersFlagsAndStringsInTheirNotation) {
+TEST_F(StateVariablesTest, NumbersFlagsAndStringsInTheirNotation) {
   Players[2].Experience = 40000;
   Players[2].LifePoints = -3;
   Players[2].HasHorse = true;
   Players[2].Name = "J\x94rg \"\\";
-  pc::ResetMouseDriver();
   pc::ShowMousePointer();
   EXPECT_EQ(DumpedValue("Players[2].Experience"), "40000");
   EXPECT_EQ(DumpedValue("Players[2].LifePoints"), "-3");
@@ -89,7 +98,6 @@ TEST(StateVariablesTest, NumbersFlagsAndStringsInTheirNotation) {
   EXPECT_EQ(DumpedValue("Mouse.Shown"), "1");
   pc::HideMousePointer();
   EXPECT_EQ(DumpedValue("Mouse.Shown"), "0");
-  ResetGameState();
 }
 
 }  // namespace

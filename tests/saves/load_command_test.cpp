@@ -17,8 +17,6 @@ using saves_test::EvaAndUdoPlay;
 using saves_test::FileOf;
 using saves_test::Fixture;
 using saves_test::HansLines;
-using saves_test::HansStarts;
-using saves_test::ReadFile;
 using saves_test::Story;
 using saves_test::Tells;
 using saves_test::Told;

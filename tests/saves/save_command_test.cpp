@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "blocked_slots.h"
+#include "game_script.h"
 #include "replay_harness.h"
 #include "save_file_examples.h"
 #include "saves_test_support.h"
@@ -13,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using game_script::NewGame;
 using saves_test::FileOf;
 using saves_test::HansLines;
-using saves_test::HansStarts;
-using saves_test::ReadFile;
+using saves_test::HansSeed;
 using saves_test::Story;
 using saves_test::Tells;
 using saves_test::Told;
@@ -27,7 +28,7 @@ const char HanssTurn[] = "Hans ist an der Reihe.";
 
 TEST(SaveCommand, HansRightAfterTheStartWritesTheExampleFile) {
   ReplayFolder folder;
-  const ReplayRun run = folder.Run(HansStarts() + "key Ctrl+S\nkey A\nkey N\n");
+  const ReplayRun run = folder.Run(NewGame(HansSeed) + "key Ctrl+S\nkey A\nkey N\n");
   ASSERT_EQ(run.State.at("Players[1].Race"), "2") << "seed 7 no longer deals Hans a Zwerg";
   EXPECT_EQ(ReadFile(fs::path(folder.Path()) / "A.sav"), FileOf(HansLines()));
   const std::vector<std::string> story = Story(run);
@@ -42,7 +43,8 @@ TEST(SaveCommand, ButtonOneOverwritesAnExistingSlotWithoutAsking) {
   const fs::path slot = fs::path(folder.Path()) / "C.sav";
   fs::copy_file(saves_test::Fixture("two_heroes.sav"), slot);
   // Keys that name no slot are passed over; the letter counts in either case.
-  const ReplayRun run = folder.Run(HansStarts() + "click 20 300\nkey F\nkey 1\nkey c\nkey N\n");
+  const ReplayRun run =
+      folder.Run(NewGame(HansSeed) + "click 20 300\nkey F\nkey 1\nkey c\nkey N\n");
   EXPECT_EQ(ReadFile(slot), FileOf(HansLines()));
   const std::vector<std::string> story = Story(run);
   EXPECT_TRUE(Tells(story, {HanssTurn, SlotQuestion, QuitQuestion, HanssTurn})) << Told(story);
@@ -52,7 +54,7 @@ TEST(SaveCommand, FunctionKeysWhoseScanCodesAreSlotLettersChooseNoSlot) {
   ReplayFolder folder;
   // F7 to F10 arrive as 0 and the codes of "A" to "D".
   const ReplayRun run =
-      folder.Run(HansStarts() + "key Ctrl+S\nkey F7\nkey F8\nkey F9\nkey F10\nkey E\nkey N\n");
+      folder.Run(NewGame(HansSeed) + "key Ctrl+S\nkey F7\nkey F8\nkey F9\nkey F10\nkey E\nkey N\n");
   for (const char* slot : {"A.sav", "B.sav", "C.sav", "D.sav"}) {
     EXPECT_FALSE(fs::exists(fs::path(folder.Path()) / slot)) << slot;
   }
@@ -71,7 +73,8 @@ TEST(SaveCommand, EscSkipsTheSaveButTheQuitQuestionIsStillAsked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Answer);
     ReplayFolder folder;
-    const ReplayRun run = folder.Run(HansStarts() + "key Ctrl+S\nkey Esc\nkey " + c.Answer + "\n");
+    const ReplayRun run =
+        folder.Run(NewGame(HansSeed) + "key Ctrl+S\nkey Esc\nkey " + c.Answer + "\n");
     const std::vector<std::string> story = Story(run);
     EXPECT_TRUE(Tells(story, {SlotQuestion})) << Told(story);
     EXPECT_TRUE(Tells(story, c.Then)) << Told(story);
@@ -98,7 +101,7 @@ TEST(SaveCommand, QuittingEndsTheProgramAfterTheClosingPicture) {
     ReplayFolder folder;
     // The keys after "J" are never asked for.
     const ReplayRun run =
-        folder.Run(HansStarts() + c.Before + "key Ctrl+S\nkey B\nkey j\nkey W\nkey W\n");
+        folder.Run(NewGame(HansSeed) + c.Before + "key Ctrl+S\nkey B\nkey j\nkey W\nkey W\n");
     const std::vector<std::string> story = Story(run);
     ASSERT_GE(story.size(), c.End.size());
     EXPECT_EQ(std::vector<std::string>(story.end() - c.End.size(), story.end()), c.End)
@@ -120,7 +123,7 @@ TEST_P(BlockedSave, SaysSoBeforeTheQuitQuestionAndKeepsTheOldGame) {
     saves_test::Unblock(path);
     GTEST_SKIP() << "this machine lets the save through: " << blockade.What;
   }
-  const ReplayRun run = folder.Run(HansStarts() + "key Ctrl+S\nkey A\nkey N\n");
+  const ReplayRun run = folder.Run(NewGame(HansSeed) + "key Ctrl+S\nkey A\nkey N\n");
   saves_test::Unblock(path);
   const std::vector<std::string> story = Story(run);
   EXPECT_TRUE(Tells(

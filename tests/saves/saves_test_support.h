@@ -8,21 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "game_script.h"
 #include "replay_harness.h"
 
 namespace saves_test {
 
-// Title, no saved game, one hero, the race announcement: the turn loop waits for Hans. With seed 7
-// Hans is dealt race 2, as in the example file.
-inline std::string HansStarts() {
-  return "seed 7\nkey Space\nkey N\nkey 1\ntext Hans\nkey Enter\nkey Space\n";
-}
+// With this seed the new game deals Hans race 2, as in the example file.
+inline constexpr int HansSeed = 7;
 
 // Two heroes in play, whose game differs from Hans's in the number of heroes, the names, gold and
 // life points, a toll field and PicturesOff.
 inline std::string EvaAndUdoPlay() {
-  return "seed 3\nkey Space\nkey N\nkey 2\n"
-         "text Eva\nkey Enter\nkey Space\ntext Udo\nkey Enter\nkey Space\n"
+  return game_script::NewGame(3, {"Eva", "Udo"}) +
          "set Players[1].Gold 500\nset Players[2].LifePoints 17\nset TollFields[2].Owner 2\n"
          "set TollFields[2].GuardLevel 3\nset PicturesOff 0\n";
 }
@@ -56,13 +53,6 @@ inline std::string Told(const std::vector<std::string>& story) {
 // Whether the story holds these entries one right after the other.
 inline bool Tells(const std::vector<std::string>& story, const std::vector<std::string>& part) {
   return std::search(story.begin(), story.end(), part.begin(), part.end()) != story.end();
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {

@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 
 using saves_test::Blockade;
 using saves_test::Entries;
-using saves_test::ReadFile;
 using saves_test::WriteFile;
 
 TEST(SlotFiles, FindsOnlyTheFiveSlotFilesEachOnceInOrder) {

@@ -15,11 +15,14 @@ struct ClickCase {
 
 void PrintTo(const ClickCase& c, std::ostream* os) { *os << "(" << c.X << ", " << c.Y << ")"; }
 
-class ToolbarClick : public ::testing::TestWithParam<ClickCase> {};
+class ToolbarClick : public ::testing::TestWithParam<ClickCase> {
+ protected:
+  void SetUp() override { MessageText = "Hans ist an der Reihe."; }
+  void TearDown() override { MessageText.clear(); }
+};
 
 TEST_P(ToolbarClick, HitsItsButton) {
   const ClickCase& c = GetParam();
-  MessageText = "Hans ist an der Reihe.";
   EXPECT_EQ(ToolbarButtonAt(c.X, c.Y), c.Button) << "at " << c.X << "," << c.Y;
   EXPECT_EQ(MessageText.empty(), c.EmptiesMessage);
 }

@@ -2,23 +2,19 @@
 // process each would be slow; afterwards the game's globals hold the state the run ended in.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
+#include "temp_folder.h"
 
 namespace walk_test {
 
 // The maps are read from an empty folder: loading the pictures would take most of the time, and
 // the walk goes the same way over a black screen.
 inline replay::ReplayResult PlayInProcess(const std::string& script) {
-  const std::filesystem::path noPictures =
-      std::filesystem::path(testing::TempDir()) / "runenpfad-walk-no-pictures";
-  std::filesystem::create_directories(noPictures);
-  return replay::PlayReplay(replay::ParseScript(script), noPictures.string());
+  static const TempFolder noPictures("runenpfad-walk-no-pictures");
+  return replay::PlayReplay(replay::ParseScript(script), noPictures.Path());
 }
 
 }  // namespace walk_test

@@ -5,11 +5,13 @@
 
 #include "../board/board_test_helpers.h"
 #include "board/board_data.h"
+#include "game_script.h"
 #include "walk_scripts.h"
 
 namespace {
 
 using namespace walk_test;
+using game_script::NewGame;
 
 // The field beside `field` from which a step in the direction `exit` leads onto it.
 int FieldBefore(int map, int field, uint8_t exit) {
@@ -29,7 +31,7 @@ TEST_P(MapEdgePassage, CarriesTheHeroOnAndTheWalkGoesOnThere) {
   const EdgeCase& edge = GetParam();
   const int from = FieldBefore(edge.FromMap, edge.EdgeField, edge.Entered);
   ASSERT_NE(from, 0);
-  const ReplayRun run = RunReplay(OneHeroGame() + PlaceHero(edge.FromMap, from) + PresetSteps(3) +
+  const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(edge.FromMap, from) + PresetSteps(3) +
                                   WalkKeys({LetterOf(edge.Entered)}));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("Picture")), edge.ToMap);
@@ -77,7 +79,7 @@ TEST_P(SubMapPassage, TheEntranceLeadsInAndEndsTheWalk) {
   const uint8_t exit = Boards[sub.MainMap][sub.Entrance].Exits;
   ASSERT_EQ(board_test::BitCount(exit), 1);
   const int from = board_test::FieldBeside(sub.MainMap, sub.Entrance, exit);
-  const ReplayRun run = RunReplay(OneHeroGame() + PlaceHero(sub.MainMap, from) + PresetSteps(4) +
+  const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(sub.MainMap, from) + PresetSteps(4) +
                                   WalkKeys({LetterOf(board_test::StepOf(exit).Back)}));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("Region")), sub.Region);
@@ -95,7 +97,7 @@ TEST_P(SubMapPassage, TheBottomEdgeLeadsOutAndEndsTheWalk) {
   const SubMapCase& sub = GetParam();
   const int above = FieldBefore(sub.SubMap, sub.Exit, ExitDown);
   const ReplayRun run =
-      RunReplay(OneHeroGame() + PlaceHero(sub.SubMap, above) + PresetSteps(5) + WalkKeys("D"));
+      RunReplay(NewGame(1) + PlaceHero(sub.SubMap, above) + PresetSteps(5) + WalkKeys("D"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("Region")), 0);
   EXPECT_EQ(Number(run, Hero("Picture")), sub.MainMap);

@@ -6,6 +6,7 @@
 
 #include "board/board_data.h"
 #include "core/game_state.h"
+#include "game_script.h"
 #include "in_process_replay.h"
 #include "platform/display.h"
 #include "walk_scripts.h"
@@ -13,12 +14,7 @@
 namespace {
 
 using namespace walk_test;
-
-int TextCount(const ReplayRun& run, const std::string& text) {
-  int count = 0;
-  for (const TraceText& line : TextLines(run)) count += line.Text == text ? 1 : 0;
-  return count;
-}
+using game_script::NewGame;
 
 struct RollCase {
   int Speed;
@@ -32,7 +28,7 @@ TEST_P(WalkRoll, GivesEveryNumberFromOneToTheSidesOfTheDie) {
   const RollCase& roll = GetParam();
   std::set<int> rolled;
   for (int seed = 1; seed <= 120; ++seed) {
-    PlayInProcess(Line("seed", seed) + OneHeroGame() + Line("set Players[1].Speed", roll.Speed) +
+    PlayInProcess(NewGame(seed) + Line("set Players[1].Speed", roll.Speed) +
                   Line("set Players[1].HasHorse", roll.Horse ? 1 : 0) + "key G\n");
     rolled.insert(DiceRoll);
     EXPECT_EQ(MessageText, "Hans darf " + std::to_string(DiceRoll) + " Schritte gehen.");
@@ -51,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(SpeedAndHorse, WalkRoll,
                          });
 
 TEST(Walk, PresetStepsOfASpellReplaceTheRoll) {
-  const ReplayRun run = RunReplay(OneHeroGame() + PresetSteps(10) + "key G\n");
+  const ReplayRun run = RunReplay(NewGame(1) + PresetSteps(10) + "key G\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_TRUE(FindText(run, "Hans darf 10 Schritte gehen."));
   EXPECT_EQ(Number(run, "DiceRoll"), 10);
@@ -61,10 +57,10 @@ TEST(Walk, PresetStepsOfASpellReplaceTheRoll) {
 
 TEST(Walk, ASecondWalkInTheSameTurnIsRefused) {
   // Field 13 of map 1 has exits right and down; two steps right stay on the map.
-  const ReplayRun run = RunReplay(TwoHeroGame() + PlaceHero(1, 13) + "key W\n" + PresetSteps(1) +
-                                  WalkKeys("R") + PresetSteps(1) + WalkKeys("R"));
+  const ReplayRun run = RunReplay(NewGame(1, {"Hans", "Lena"}) + PlaceHero(1, 13) + "key W\n" +
+                                  PresetSteps(1) + WalkKeys("R") + PresetSteps(1) + WalkKeys("R"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(TextCount(run, "Hans darf 1 Schritte gehen."), 1);
+  EXPECT_EQ(TimesDrawn(run, "Hans darf 1 Schritte gehen."), 1);
   EXPECT_EQ(Number(run, Hero("X")), Boards[1][14].X);
   EXPECT_EQ(Number(run, "HasWalked"), 1);
   // The preset steps wait for a walk that may come in the next turn.
@@ -73,7 +69,7 @@ TEST(Walk, ASecondWalkInTheSameTurnIsRefused) {
 
 // Field 4 of map 1 fights one of the monsters 11 to 15; a fight starts with FightWon 0.
 TEST(Walk, PassingAFightFieldStartsNoFight) {
-  const ReplayRun run = RunReplay(OneHeroGame() + PlaceHero(1, 3) + PresetSteps(2) +
+  const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(1, 3) + PresetSteps(2) +
                                   "set FightWon 1\n" + WalkKeys("DD"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("Y")), Boards[1][5].Y);
@@ -81,15 +77,15 @@ TEST(Walk, PassingAFightFieldStartsNoFight) {
 }
 
 TEST(Walk, EndingOnAFightFieldStartsTheFight) {
-  const ReplayRun run = RunReplay(OneHeroGame() + PlaceHero(1, 3) + PresetSteps(1) +
-                                  "set FightWon 1\n" + WalkKeys("D"));
+  const ReplayRun run =
+      RunReplay(NewGame(1) + PlaceHero(1, 3) + PresetSteps(1) + "set FightWon 1\n" + WalkKeys("D"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("Y")), Boards[1][4].Y);
   EXPECT_EQ(Number(run, "FightWon"), 0);
 }
 
 TEST(Walk, TheLongStepFromField8OfMap2EndsOnTheTollField) {
-  const ReplayRun run = RunReplay(OneHeroGame() + PlaceHero(2, 8) + PresetSteps(4) + WalkKeys("R"));
+  const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(2, 8) + PresetSteps(4) + WalkKeys("R"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("X")), 388);
   EXPECT_EQ(Number(run, Hero("X")) - Number(run, "PreviousX"), 130);
@@ -109,20 +105,20 @@ bool TokenShownAt(int x, int y) {
 
 TEST(Walk, ADirectionWithoutALongStepTargetLeavesTheTokenInPlace) {
   const FieldRecord& field8 = Boards[2][8];
-  PlayInProcess(OneHeroGame() + PlaceHero(2, 8) + PresetSteps(2) + WalkKeys("UD"));
+  PlayInProcess(NewGame(1) + PlaceHero(2, 8) + PresetSteps(2) + WalkKeys("UD"));
   EXPECT_EQ(Players[1].X, field8.X);
   EXPECT_EQ(Players[1].Y, field8.Y);
   EXPECT_EQ(DiceRoll, 2);
   EXPECT_TRUE(TokenShownAt(field8.X, field8.Y));
 
-  PlayInProcess(OneHeroGame() + PlaceHero(2, 8) + PresetSteps(2) + WalkKeys("UL"));
+  PlayInProcess(NewGame(1) + PlaceHero(2, 8) + PresetSteps(2) + WalkKeys("UL"));
   EXPECT_EQ(DiceRoll, 1);
   EXPECT_FALSE(TokenShownAt(field8.X, field8.Y));
   EXPECT_TRUE(TokenShownAt(Boards[2][7].X, Boards[2][7].Y));
 }
 
 TEST(Walk, KeysOtherThanArrowsAndClicksOffThePadAreIgnored) {
-  const ReplayRun run = RunReplay(OneHeroGame() + PlaceHero(1, 13) + PresetSteps(3) +
+  const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(1, 13) + PresetSteps(3) +
                                   "key G\nkey R\nkey Home\nclick 514 308\nclick 529 300\n"
                                   "click 540 308\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
@@ -140,7 +136,7 @@ class WalkPadClick : public ::testing::TestWithParam<PadCase> {};
 TEST_P(WalkPadClick, StepsInTheDirectionOfTheArrow) {
   const PadCase& pad = GetParam();
   const ReplayRun run =
-      RunReplay(OneHeroGame() + PlaceHero(1, pad.From) + PresetSteps(2) + "key G\nclick " +
+      RunReplay(NewGame(1) + PlaceHero(1, pad.From) + PresetSteps(2) + "key G\nclick " +
                 std::to_string(pad.X) + " " + std::to_string(pad.Y) + "\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("X")), Boards[1][pad.To].X);
@@ -161,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(ArrowAreas, WalkPadClick,
                          });
 
 TEST(Walk, AHeroOnNoFieldEndsHisWalkAtOnce) {
-  const ReplayRun run =
-      RunReplay(OneHeroGame() + PlaceHeroAt(1, 2, 300, 300) + "key G\nkey Right\n");
+  const ReplayRun run = RunReplay(NewGame(1) + PlaceHeroAt(1, 2, 300, 300) + "key G\nkey Right\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, "DiceRoll"), 0);
   EXPECT_EQ(Number(run, Hero("X")), 300);
@@ -182,8 +177,8 @@ class PlaceEntry : public ::testing::TestWithParam<PlaceCase> {};
 // Esc leaves each of these places; without them it is a key the turn loop ignores.
 TEST_P(PlaceEntry, EndsTheWalkInFrontOfThePlace) {
   const PlaceCase& place = GetParam();
-  const ReplayRun run = RunReplay(OneHeroGame() + PlaceHero(place.Map, place.Front) +
-                                  PresetSteps(3) + WalkKeys(place.Steps) + "key Esc\n");
+  const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(place.Map, place.Front) + PresetSteps(3) +
+                                  WalkKeys(place.Steps) + "key Esc\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("X")), Boards[place.Map][place.Front].X);
   EXPECT_EQ(Number(run, Hero("Y")), Boards[place.Map][place.Front].Y);

@@ -1,4 +1,4 @@
-// Replay script pieces for the walking tests: a started game, a hero put on a field, preset steps.
+// Replay script pieces for the walking tests: a hero put on a field, preset steps, walk keys.
 #pragma once
 
 #include <string>
@@ -31,17 +31,6 @@ inline std::string Hero(const std::string& field) { return "Players[1]." + field
 
 inline std::string Line(const std::string& command, int value) {
   return command + " " + std::to_string(value) + "\n";
-}
-
-// A game of one hero, Hans, up to his first command prompt.
-inline std::string OneHeroGame() {
-  return "key Enter\nkey n\nkey 1\ntext Hans\nkey Enter\nkey Space\n";
-}
-
-// A game of two heroes, Hans and Lena, up to the first command prompt of Hans.
-inline std::string TwoHeroGame() {
-  return "key Enter\nkey n\nkey 2\ntext Hans\nkey Enter\nkey Space\ntext Lena\nkey Enter\n"
-         "key Space\n";
 }
 
 // Puts hero p at (x, y) of map `map` and ends his turn, so that the next prompt shows that map;

@@ -7,12 +7,14 @@
 #include "../board/board_test_helpers.h"
 #include "board/board_data.h"
 #include "core/game_state.h"
+#include "game_script.h"
 #include "in_process_replay.h"
 #include "walk_scripts.h"
 
 namespace {
 
 using namespace walk_test;
+using game_script::NewGame;
 
 // Arrival on these fields carries the hero on at once; the passage tests follow him there.
 constexpr uint16_t CarriesOn =
@@ -49,7 +51,7 @@ TEST_P(StepFromEveryField, GoesAlongTheExitsAndLongSteps) {
     for (const board_test::GridStep& step : board_test::GridSteps) {
       const char letter = LetterOf(step.Exit);
       SCOPED_TRACE("map " + std::to_string(map) + " field " + std::to_string(field) + " " + letter);
-      PlayInProcess(OneHeroGame() + PlaceHero(map, field) + PresetSteps(1) +
+      PlayInProcess(NewGame(1) + PlaceHero(map, field) + PresetSteps(1) +
                     "set PreviousX -1\nset PreviousY -1\n" + WalkKeys({letter}));
       const PlayerRecord& hero = Players[1];
       const Position now{hero.X, hero.Y};

@@ -6,8 +6,10 @@
 
 namespace game_script {
 
-// One keystroke. The pause after it keeps the FlushKeyboard that ends many waits from taking the
-// script's next key along with this one.
+// One keystroke and a pause of 1 ms. A wait that a key ends leaves the key in the buffer and
+// empties it with FlushKeyboard, which polls once more after taking it: without the pause the
+// script would hand its next key over right then, to be thrown away, and a script at its end would
+// stop the run there instead of at the next prompt.
 inline std::string Key(const std::string& key) { return "key " + key + "\nidle 1\n"; }
 
 inline std::string Set(const std::string& name, const std::string& value) {
