@@ -6,14 +6,14 @@
 #include <set>
 #include <utility>
 
+#include "board/find_field.h"
+#include "board/walk_directions.h"
 #include "board_test_helpers.h"
 
 namespace {
 
 using board_test::BitCount;
-using board_test::FieldAt;
 using board_test::FieldBeside;
-using board_test::GridSteps;
 
 using MapField = std::pair<int, int>;
 
@@ -149,7 +149,7 @@ bool IsOffMapExit(int map, int field, uint8_t exit) { return OffMapDirection(map
 TEST(BoardExits, NeighboursAreJoinedBothWaysExceptTheOneWayPaths) {
   for (int map = 1; map <= MapCount; ++map) {
     for (int field = 1; field <= FieldCount(map); ++field) {
-      for (const auto& step : GridSteps) {
+      for (const WalkDirection& step : WalkDirections) {
         const int neighbour = FieldBeside(map, field, step.Exit);
         if (neighbour == 0) continue;
         SCOPED_TRACE(testing::Message() << "map " << map << " field " << field << " exit "
@@ -165,7 +165,7 @@ TEST(BoardExits, EveryExitLeadsOneStepToAFieldOffTheMapOrAlongALongStep) {
     for (int field = 1; field <= FieldCount(map); ++field) {
       const uint8_t exits = Boards[map][field].Exits;
       EXPECT_EQ(exits & 0xF0, 0) << "map " << map << " field " << field;
-      for (const auto& step : GridSteps) {
+      for (const WalkDirection& step : WalkDirections) {
         if ((exits & step.Exit) == 0 || IsLongStep(map, field, step.Exit)) continue;
         SCOPED_TRACE(testing::Message()
                      << "map " << map << " field " << field << " exit " << int{step.Exit});
@@ -206,7 +206,7 @@ TEST(BoardExits, OnlyTheOneWayFieldsCannotBeEnteredByWalking) {
   std::set<MapField> entered;
   for (int map = 1; map <= MapCount; ++map) {
     for (int field = 1; field <= FieldCount(map); ++field) {
-      for (const auto& step : GridSteps) {
+      for (const WalkDirection& step : WalkDirections) {
         if (Boards[map][field].Exits & step.Exit) {
           entered.insert({map, FieldBeside(map, field, step.Exit)});
         }

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "board/board_data.h"
+#include "board/find_field.h"
+#include "board/walk_directions.h"
 #include "board_test_helpers.h"
 
 namespace {
 
-using board_test::FieldAt;
 using board_test::FieldBeside;
-using board_test::GridSteps;
-using board_test::StepOf;
+using board_test::Opposite;
 
 using MapField = std::pair<int, int>;
 
@@ -39,7 +39,7 @@ TEST(MapEdges, EachEdgeFieldIsEnteredByAStepInItsDirection) {
   for (const MapEdgeRecord& edge : MapEdges) {
     SCOPED_TRACE(testing::Message()
                  << "map " << int{edge.FromMap} << " field " << int{edge.EdgeField});
-    const uint8_t back = StepOf(edge.Direction).Back;
+    const uint8_t back = Opposite(edge.Direction);
     const int before = FieldBeside(edge.FromMap, edge.EdgeField, back);
     ASSERT_NE(before, 0);
     EXPECT_NE(Boards[edge.FromMap][before].Exits & edge.Direction, 0);
@@ -50,7 +50,7 @@ TEST(MapEdges, EveryPassageHasItsWayBack) {
   for (const MapEdgeRecord& edge : MapEdges) {
     SCOPED_TRACE(testing::Message()
                  << "map " << int{edge.FromMap} << " field " << int{edge.EdgeField});
-    const uint8_t back = StepOf(edge.Direction).Back;
+    const uint8_t back = Opposite(edge.Direction);
     const int returnEdge = FieldBeside(edge.ToMap, edge.TargetField, back);
     int matches = 0;
     for (const MapEdgeRecord& other : MapEdges) {
@@ -104,7 +104,7 @@ TEST(SubMaps, EachMainMapButTheThirdLeadsIntoTheSubMapOfItsRegion) {
     mainMaps.insert(subMap.MainMap);
     // Leaving the sub-map at its bottom puts the hero beside the entrance he came in by.
     bool besideEntrance = false;
-    for (const auto& step : GridSteps) {
+    for (const WalkDirection& step : WalkDirections) {
       besideEntrance |=
           FieldBeside(subMap.MainMap, subMap.EntranceField, step.Exit) == subMap.BackField;
     }

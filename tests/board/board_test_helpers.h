@@ -1,45 +1,35 @@
-// Position lookups on the board tables, as the walk makes them, for the board tests.
+// Steps on the board tables in the four walking directions, for the board and walk tests.
 #pragma once
 
+#include <cstdint>
+
 #include "board/board_data.h"
+#include "board/find_field.h"
+#include "board/walk_directions.h"
 
 namespace board_test {
 
-struct GridStep {
-  uint8_t Exit;
-  uint8_t Back;
-  int Dx, Dy;
-};
-
-inline constexpr GridStep GridSteps[] = {
-    {ExitLeft, ExitRight, -StepX, 0},
-    {ExitRight, ExitLeft, StepX, 0},
-    {ExitUp, ExitDown, 0, -StepY},
-    {ExitDown, ExitUp, 0, StepY},
-};
-
-inline const GridStep& StepOf(uint8_t exit) {
-  for (const GridStep& step : GridSteps) {
-    if (step.Exit == exit) return step;
+// The walking direction of a single exit bit; exit bit 0 and no step for anything else.
+inline WalkDirection DirectionOf(uint8_t exit) {
+  for (const WalkDirection& direction : WalkDirections) {
+    if (direction.Exit == exit) return direction;
   }
-  return GridSteps[0];
+  return {0, 0, 0, 0};
 }
 
-// The field of the map within 7 pixels of (x, y) in both coordinates, or 0.
-inline int FieldAt(int map, int x, int y) {
-  for (int field = 1; field <= FieldsPerMap; ++field) {
-    const FieldRecord& record = Boards[map][field];
-    if (record.X == 0 && record.Y == 0) continue;
-    const int dx = record.X - x;
-    const int dy = record.Y - y;
-    if (dx >= -7 && dx <= 7 && dy >= -7 && dy <= 7) return field;
+// The exit bit of the way back against a step in the direction of `exit`.
+inline uint8_t Opposite(uint8_t exit) {
+  const WalkDirection forth = DirectionOf(exit);
+  for (const WalkDirection& back : WalkDirections) {
+    if (forth.Exit != 0 && back.Dx == -forth.Dx && back.Dy == -forth.Dy) return back.Exit;
   }
   return 0;
 }
 
 // The field one grid step from `field` in the direction of `exit`, or 0.
 inline int FieldBeside(int map, int field, uint8_t exit) {
-  const GridStep& step = StepOf(exit);
+  const WalkDirection step = DirectionOf(exit);
+  if (step.Exit == 0) return 0;
   return FieldAt(map, Boards[map][field].X + step.Dx, Boards[map][field].Y + step.Dy);
 }
 

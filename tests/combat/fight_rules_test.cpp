@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 namespace {
 
 struct StrikeCase {
@@ -22,7 +25,12 @@ INSTANTIATE_TEST_SUITE_P(Strikes, StrikeArithmetic,
                                            StrikeCase{65, 3, 0, 4}, StrikeCase{69, 3, 0, 4},
                                            StrikeCase{85, 6, 0, 11}, StrikeCase{75, 4, 2, 5},
                                            StrikeCase{60, 4, 4, 0}, StrikeCase{60, 1, 7, 0},
-                                           StrikeCase{85, 1, 7, 0}));
+                                           StrikeCase{85, 1, 7, 0}),
+                         [](const auto& info) {
+                           const StrikeCase& c = info.param;
+                           return "Attack" + std::to_string(c.Attack) + "Die" +
+                                  std::to_string(c.Die) + "Defence" + std::to_string(c.Defence);
+                         });
 
 TEST(FightRules, DefenceIsArmourAndShieldTogether) {
   PlayerRecord hero;
@@ -46,12 +54,13 @@ TEST(FightRules, WeaponDamageIsTheWeaponsAttackAndTheDie) {
 }
 
 TEST(FightRules, SpellDamageGrowsWithTheLevel) {
-  const int levels[] = {1, 2, 7, 13};
-  const int lightning[] = {7, 9, 19, 31};
-  const int fireball[] = {3, 6, 21, 39};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(LightningDamage(levels[i]), lightning[i]) << "level " << levels[i];
-    EXPECT_EQ(FireballDamage(levels[i]), fireball[i]) << "level " << levels[i];
+  struct Case {
+    int Level, Lightning, Fireball;
+  };
+  const Case cases[] = {{1, 7, 3}, {2, 9, 6}, {7, 19, 21}, {13, 31, 39}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(LightningDamage(c.Level), c.Lightning) << "level " << c.Level;
+    EXPECT_EQ(FireballDamage(c.Level), c.Fireball) << "level " << c.Level;
   }
 }
 
@@ -73,7 +82,13 @@ TEST_P(FireballChargeArithmetic, UsesOneFireballAndLeavesTheOtherCounters) {
 INSTANTIATE_TEST_SUITE_P(Charges, FireballChargeArithmetic,
                          ::testing::Values(ChargeCase{0x10, 1, 0x00}, ChargeCase{0x3F, 3, 0x2F},
                                            ChargeCase{0x27, 2, 0x17}, ChargeCase{0x1A, 1, 0x0A},
-                                           ChargeCase{0xD5, 1, 0x05}));
+                                           ChargeCase{0xD5, 1, 0x05}),
+                         [](const auto& info) {
+                           std::ostringstream name;
+                           name << "Charges" << std::hex << std::uppercase
+                                << int(info.param.Before);
+                           return name.str();
+                         });
 
 TEST(FightRules, NoFireballChargesWithoutTheirBits) {
   EXPECT_EQ(FireballCharges(0x0F), 0);

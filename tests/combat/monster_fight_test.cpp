@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "combat/fight_scripts.h"
 #include "game_script.h"
@@ -48,7 +49,11 @@ TEST_P(MonsterStrike, TakesArmourAndShieldOffAndAHitForNothingStillHits) {
 // The Goblin strikes with bonus 0 and a die of 4.
 INSTANTIATE_TEST_SUITE_P(Defences, MonsterStrike,
                          ::testing::Values(DefenceCase{0, 0, 36}, DefenceCase{1, 1, 38},
-                                           DefenceCase{2, 2, 40}, DefenceCase{4, 3, 40}));
+                                           DefenceCase{2, 2, 40}, DefenceCase{4, 3, 40}),
+                         [](const auto& info) {
+                           return "Armour" + std::to_string(info.param.Armour) + "Shield" +
+                                  std::to_string(info.param.Shield);
+                         });
 
 struct SpellDamageCase {
   const char* Name;
@@ -87,55 +92,75 @@ INSTANTIATE_TEST_SUITE_P(Spells, SpellDamage,
                                                            "einem Feuerball getötet.", "1"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-struct RewardCase {
-  int Experience, Gold, ExperienceAfter, GoldAfter;
+struct Drawn {
+  int X, Y;
+  const char* Text;
 };
 
-class KilledMonster : public ::testing::TestWithParam<RewardCase> {};
+struct KillCase {
+  const char* Name;
+  const char* Monster;
+  std::string Fight;  // from the new game to the end of the fight
+  std::vector<Drawn> Lines;
+  int ExperienceAfter, GoldAfter;
+};
+
+class KilledMonster : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(KilledMonster, PaysItsStartLifePointsAndItsTaler) {
-  const RewardCase& c = GetParam();
-  const ReplayRun run =
-      RunReplay(NewGame(GoblinSeed) + SetHero("Experience", std::to_string(c.Experience)) +
-                SetHero("Gold", std::to_string(c.Gold)) + OntoFightField() + Repeat(Round("K"), 6));
-  ExpectOpponent(run, "Goblin");
-  // The first blow takes 5 of the 6 life points, the second kills: the reward is all 6.
-  EXPECT_TRUE(DrawnAt(run, 10, 85, "Hans`s Gegner verliert 5 Lebenspunkt(e)."));
-  EXPECT_TRUE(DrawnAt(run, 42, 75, " hat getroffen..."));
-  EXPECT_TRUE(DrawnAt(run, 10, 85, "und seinen Gegner getötet."));
-  EXPECT_TRUE(DrawnAt(run, 10, 115, "Hans erhält 6 Erfahrungspunkte"));
-  EXPECT_TRUE(DrawnAt(run, 10, 125, "und 3 Taler."));
+  const KillCase& c = GetParam();
+  const ReplayRun run = RunReplay(c.Fight);
+  ExpectOpponent(run, c.Monster);
+  for (const Drawn& line : c.Lines) {
+    EXPECT_TRUE(DrawnAt(run, line.X, line.Y, line.Text)) << line.Text;
+  }
   EXPECT_EQ(run.State.at("FightWon"), "1");
   EXPECT_EQ(run.State.at("Players[1].Experience"), std::to_string(c.ExperienceAfter));
   EXPECT_EQ(run.State.at("Players[1].Gold"), std::to_string(c.GoldAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, KilledMonster,
-                         ::testing::Values(RewardCase{0, 0, 6, 3},
-                                           RewardCase{40000, 100, 40006, 103},
-                                           RewardCase{65533, 65534, 65535, 65535}));
-
-TEST(KilledMonster, ByABlowOfExactlyItsLifePoints) {
-  // The Messer adds 1 to the die of 5: 6, all the Goblin has.
-  const ReplayRun run =
-      RunReplay(NewGame(GoblinSeed) + SetHero("Weapon", "1") + OntoFightField() + Round("K"));
-  ExpectOpponent(run, "Goblin");
-  EXPECT_TRUE(DrawnAt(run, 10, 85, "und seinen Gegner getötet."));
-  EXPECT_TRUE(DrawnAt(run, 10, 115, "Hans erhält 6 Erfahrungspunkte"));
-  EXPECT_EQ(run.State.at("FightWon"), "1");
+std::string GoblinKilledInTwoBlows(int experience, int gold) {
+  return NewGame(GoblinSeed) + SetHero("Experience", std::to_string(experience)) +
+         SetHero("Gold", std::to_string(gold)) + OntoFightField() + Repeat(Round("K"), 6);
 }
 
-TEST(KilledMonster, RiesenmoskitoPaysNoTaler) {
-  const ReplayRun run =
-      RunReplay(NewGame(MoskitoSeed) + SetHero("Level", "5") + SetHero("SpellCharges", "16") +
-                SetHero("Gold", "7") + OntoEncounterField() + Key("Z") + Key("F") + Key("Space"));
-  ExpectOpponent(run, "Riesenmoskito");
-  EXPECT_TRUE(DrawnAt(run, 10, 75, "einem Feuerball getötet."));
-  EXPECT_TRUE(DrawnAt(run, 10, 115, "Hans erhält 15 Erfahrungspunkte"));
-  EXPECT_TRUE(DrawnAt(run, 10, 125, "und 0 Taler."));
-  EXPECT_EQ(run.State.at("Players[1].Gold"), "7");
-  EXPECT_EQ(run.State.at("Players[1].Experience"), "15");
-}
+// The first blow takes 5 of the Goblin's 6 life points, the second kills: the reward is all 6.
+const std::vector<Drawn> TwoBlows = {
+    {10, 85, "Hans`s Gegner verliert 5 Lebenspunkt(e)."},
+    {42, 75, " hat getroffen..."},
+    {10, 85, "und seinen Gegner getötet."},
+    {10, 115, "Hans erhält 6 Erfahrungspunkte"},
+    {10, 125, "und 3 Taler."},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, KilledMonster,
+    ::testing::Values(
+        KillCase{"FromNothing", "Goblin", GoblinKilledInTwoBlows(0, 0), TwoBlows, 6, 3},
+        KillCase{"AddedToWhatTheHeroHas", "Goblin", GoblinKilledInTwoBlows(40000, 100), TwoBlows,
+                 40006, 103},
+        KillCase{"StoppingAtTheTop", "Goblin", GoblinKilledInTwoBlows(65533, 65534), TwoBlows,
+                 65535, 65535},
+        // The Messer adds 1 to the die of 5: 6, all the Goblin has.
+        KillCase{"ByABlowOfExactlyItsLifePoints",
+                 "Goblin",
+                 NewGame(GoblinSeed) + SetHero("Weapon", "1") + OntoFightField() + Round("K"),
+                 {{10, 85, "und seinen Gegner getötet."},
+                  {10, 115, "Hans erhält 6 Erfahrungspunkte"},
+                  {10, 125, "und 3 Taler."}},
+                 6,
+                 3},
+        KillCase{"RiesenmoskitoPaysNoTaler",
+                 "Riesenmoskito",
+                 NewGame(MoskitoSeed) + SetHero("Level", "5") + SetHero("SpellCharges", "16") +
+                     SetHero("Gold", "7") + OntoEncounterField() + Key("Z") + Key("F") +
+                     Key("Space"),
+                 {{10, 75, "einem Feuerball getötet."},
+                  {10, 115, "Hans erhält 15 Erfahrungspunkte"},
+                  {10, 125, "und 0 Taler."}},
+                 15,
+                 7}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FallenHero, StartsAgainOnTheStartFieldWithNothingAndNoTollFieldHasAnOwner) {
   const ReplayRun run = RunReplay(

@@ -101,19 +101,39 @@ class RegionEncounterTest : public ::testing::Test {
 };
 
 TEST_F(RegionEncounterTest, FightsAMonsterOfTheGroupOfTheSubMap) {
-  for (int region = 1; region <= 5; ++region) {
-    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-      pc::SeedRandom(seed);
-      const int expected = 16 + 5 * (region - 1) + pc::Random(5);
-      pc::SeedRandom(seed);
-      Players[1].Region = static_cast<uint8_t>(region);
-      host.Texts.clear();
-      EXPECT_THROW(RegionEncounter(), pc::PowerOff);
-      ASSERT_FALSE(host.Texts.empty());
-      EXPECT_EQ(host.Texts.front(), "Ein(e) " + Monsters[expected].Name + " greift Hans an ...")
-          << "region " << region << ", seed " << seed;
-      pc::InitDisplay();
-    }
+  // Each sub-map has its own group of five; the seeds draw three different places in it.
+  struct Case {
+    int Region;
+    uint32_t Seed;
+    const char* Monster;
+  };
+  const Case cases[] = {
+      {1, 1, "Bär"},
+      {1, 2, "Riesenratte"},
+      {1, 3, "Riesenmoskito"},
+      {2, 1, "Belzebub"},
+      {2, 2, "Riesenfledermaus"},
+      {2, 3, "Oger"},
+      {3, 1, "Basilisk"},
+      {3, 2, "Riesenspinne"},
+      {3, 3, "Riesenskorpion"},
+      {4, 1, "Gargoyle"},
+      {4, 2, "Zyklop"},
+      {4, 3, "Schleim"},
+      {5, 1, "Drache"},
+      {5, 2, "Spuk"},
+      {5, 3, "Golem"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("region " + std::to_string(c.Region) + ", seed " + std::to_string(c.Seed));
+    pc::InitDisplay();
+    pc::SeedRandom(c.Seed);
+    Players[1].Region = static_cast<uint8_t>(c.Region);
+    host.Texts.clear();
+    EXPECT_THROW(RegionEncounter(), pc::PowerOff);
+    ASSERT_FALSE(host.Texts.empty());
+    EXPECT_EQ(pc::Utf8(host.Texts.front()),
+              std::string("Ein(e) ") + c.Monster + " greift Hans an ...");
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game_script.h"
 #include "replay_harness.h"
@@ -29,20 +30,32 @@ std::string AnnasSheet() {
          SetAnna("TollBits", "321") + SetAnna("FormulaBits", "16389") + Key("A");
 }
 
+struct SheetLine {
+  int Y;
+  const char* Text;
+};
+
+// Each line starts at the sheet's left margin.
+void ExpectLines(const ReplayRun& run, const std::vector<SheetLine>& lines) {
+  for (const SheetLine& line : lines) {
+    EXPECT_TRUE(DrawnAt(run, 10, line.Y, line.Text, Black)) << line.Text;
+  }
+}
+
 TEST(CharacterSheet, ShowsEveryLineAtItsPlace) {
   const ReplayRun run = RunReplay(AnnasSheet());
-  EXPECT_TRUE(DrawnAt(run, 10, 5, "Name: Anna", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 25, "Rasse: Zwerg", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 35, "Stufe: 3", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 45, "Lebenspunkte: 25/40", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 55, "Erfahrungspunkte: 40000", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 65, "Taler   : 65535", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 75, "Waffe   : Magische Axt", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 85, "Rüstung : Mag. Rüstung ", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 95, "Schild  : Mag. Schild", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 105, "Pferd   : ja", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 115, "Zollfeld: ", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 135, "Formel: ", Black));
+  ExpectLines(run, {{5, "Name: Anna"},
+                    {25, "Rasse: Zwerg"},
+                    {35, "Stufe: 3"},
+                    {45, "Lebenspunkte: 25/40"},
+                    {55, "Erfahrungspunkte: 40000"},
+                    {65, "Taler   : 65535"},
+                    {75, "Waffe   : Magische Axt"},
+                    {85, "Rüstung : Mag. Rüstung "},
+                    {95, "Schild  : Mag. Schild"},
+                    {105, "Pferd   : ja"},
+                    {115, "Zollfeld: "},
+                    {135, "Formel: "}});
 }
 
 TEST(CharacterSheet, MarksOwnedTollFieldsAndReadFormulaParts) {
@@ -61,11 +74,11 @@ TEST(CharacterSheet, MarksOwnedTollFieldsAndReadFormulaParts) {
 
 TEST(CharacterSheet, AHeroWithNothingShowsTheEmptyEntries) {
   const ReplayRun run = RunReplay(NewGame(2) + Key("A"));
-  EXPECT_TRUE(DrawnAt(run, 10, 75, "Waffe   : ---", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 85, "Rüstung : ---", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 95, "Schild  : ---", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 105, "Pferd   : nein", Black));
-  EXPECT_TRUE(DrawnAt(run, 10, 45, "Lebenspunkte: 40/40", Black));
+  ExpectLines(run, {{45, "Lebenspunkte: 40/40"},
+                    {75, "Waffe   : ---"},
+                    {85, "Rüstung : ---"},
+                    {95, "Schild  : ---"},
+                    {105, "Pferd   : nein"}});
   EXPECT_TRUE(DrawnAt(run, 90 + 8 * 8, 115, "-", Black));
   EXPECT_TRUE(DrawnAt(run, 74 + 8 * 14, 135, "-", Black));
 }

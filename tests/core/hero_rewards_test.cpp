@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct RewardCase {
@@ -24,12 +26,14 @@ TEST_P(HeroRewards, AddUpToTheTopAndStopThere) {
   EXPECT_EQ(hero.Gold, c.After);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sums, HeroRewards,
-                         ::testing::Values(RewardCase{0, 0, 0}, RewardCase{100, 350, 450},
-                                           RewardCase{40000, 25535, 65535},
-                                           RewardCase{65530, 6, 65535},
-                                           RewardCase{65535, 150, 65535},
-                                           RewardCase{1, 4000000000u, 65535}));
+INSTANTIATE_TEST_SUITE_P(
+    Sums, HeroRewards,
+    ::testing::Values(RewardCase{0, 0, 0}, RewardCase{100, 350, 450},
+                      RewardCase{40000, 25535, 65535}, RewardCase{65530, 6, 65535},
+                      RewardCase{65535, 150, 65535}, RewardCase{1, 4000000000u, 65535}),
+    [](const auto& info) {
+      return "From" + std::to_string(info.param.Before) + "Add" + std::to_string(info.param.Reward);
+    });
 
 TEST(HeroRewards, ExperienceAndGoldAreSeparate) {
   PlayerRecord hero;

@@ -1,6 +1,8 @@
 // The start values of a hero, by race, and what a new start takes from everybody.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board/board_data.h"
 #include "core/game_state.h"
 
@@ -10,6 +12,11 @@ struct RaceCase {
   uint8_t Race;
   uint8_t SpellsReady, SpellsKnown, Speed, HitChance, Spare2;
 };
+
+std::string RaceName(int race) {
+  const char* names[] = {"", "Krieger", "Zwerg", "HalbElf", "Magier"};
+  return names[race];
+}
 
 class InitHeroByRace : public ::testing::TestWithParam<RaceCase> {};
 
@@ -46,7 +53,8 @@ TEST_P(InitHeroByRace, GivesTheStartValues) {
 INSTANTIATE_TEST_SUITE_P(Races, InitHeroByRace,
                          ::testing::Values(RaceCase{1, 0, 0, 6, 90, 7}, RaceCase{2, 1, 1, 4, 90, 7},
                                            RaceCase{3, 3, 2, 4, 80, 6},
-                                           RaceCase{4, 7, 3, 6, 80, 6}));
+                                           RaceCase{4, 7, 3, 6, 80, 6}),
+                         [](const auto& info) { return RaceName(info.param.Race); });
 
 TEST(InitHero, ClearsEveryTollOwnerButLeavesTheOtherHeroesTollBits) {
   ResetGameState();

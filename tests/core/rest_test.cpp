@@ -43,6 +43,11 @@ TEST_P(Resting, HealsCountsRefillsAndEndsTheTurn) {
     EXPECT_EQ(message->Y, 340);
   }
   EXPECT_EQ(run.State.at("CurrentPlayer"), c.Rested ? "2" : "1");
+  EXPECT_EQ(FindText(run, "Anna ist an der Reihe.").has_value(), c.Rested);
+  // The turn that a rest ends takes its flags with it.
+  if (c.Rested) {
+    EXPECT_EQ(run.State.at("HasWalked"), "0");
+  }
   EXPECT_EQ(run.State.at("Players[1].LifePoints"), std::to_string(c.LifePoints));
   EXPECT_EQ(run.State.at("Players[1].SpellsReady"), std::to_string(c.SpellsReady));
   EXPECT_EQ(run.State.at("Players[1].RestCount"), std::to_string(c.RestCount));
@@ -66,12 +71,5 @@ INSTANTIATE_TEST_SUITE_P(
                       RestCase{"RefusedInASubMap", Hero(30, 1, 3, 3, 2) + SetHero("Region", "3"),
                                30, 3, 2, false}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(Resting, TheTurnPassesWithItsFlagsCleared) {
-  const ReplayRun run = RunReplay(NewGame(2, {"Hans", "Anna"}) + Set("HasWalked", "1") + Rest());
-  EXPECT_EQ(run.State.at("CurrentPlayer"), "2");
-  EXPECT_EQ(run.State.at("HasWalked"), "0");
-  EXPECT_TRUE(FindText(run, "Anna ist an der Reihe.").has_value());
-}
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "game_script.h"
 #include "replay_harness.h"
@@ -11,10 +12,11 @@ namespace {
 using game_script::Key;
 using game_script::NewGame;
 
-// The time of the first text drawn with exactly this string, -1 when there is none.
-long long TimeOf(const ReplayRun& run, const std::string& text) {
-  const auto found = FindText(run, text);
-  return found ? found->Time : -1;
+// Where the first trace line that ends so stands; the trace's size when none does.
+size_t LineEndingWith(const ReplayRun& run, const std::string& ending) {
+  size_t i = 0;
+  while (i < run.Trace.size() && !run.Trace[i].ends_with(ending)) ++i;
+  return i;
 }
 
 TEST(StartSequence, OneHeroGetsTheQuestionsAndStartsOnTheStartField) {
@@ -78,13 +80,13 @@ TEST(StartSequence, NumberQuestionTakesOnlyOneToFour) {
   for (const char* ignored : {"0", "5", "6", "7", "8", "9", "x", "Enter", "Esc", "Up"}) {
     script += Key(ignored);
   }
-  script += "idle 50\n" + Key("3");
+  script += Key("3");
   const ReplayRun run = RunReplay(script);
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  const long long prompt = TimeOf(run, "Name des Spielers #1:");
-  ASSERT_GE(prompt, 0);
-  // The name prompt comes only after the "3", which was handed over after the idle pause.
-  EXPECT_GE(prompt, 50);
+  const size_t three = LineEndingWith(run, " key 3");
+  const size_t prompt = LineEndingWith(run, " \"Name des Spielers #1:\"");
+  ASSERT_LT(prompt, run.Trace.size());
+  EXPECT_GT(prompt, three);
   EXPECT_EQ(run.State.at("PlayerCount"), "3");
 }
 
@@ -93,7 +95,7 @@ TEST(StartSequence, SpielLadenWaitsForJOrN) {
   const ReplayRun run = RunReplay("seed 1\n" + Key("Space") + Key("x") + Key("1") + Key("ext 74") +
                                   Key("ext 106") + Key("ext 78") + "idle 30\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_LT(TimeOf(run, "Wieviele Personen (1...4) ? "), 0);
+  EXPECT_FALSE(FindText(run, "Wieviele Personen (1...4) ? "));
 }
 
 struct NameCase {

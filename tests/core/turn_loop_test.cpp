@@ -42,10 +42,6 @@ struct FirstRoundCase {
   const char* FirstRound;
 };
 
-void PrintTo(const FirstRoundCase& c, std::ostream* os) {
-  *os << c.Heroes.size() << " heroes, " << c.Turns << " turns";
-}
-
 class FirstRoundEnds : public ::testing::TestWithParam<FirstRoundCase> {};
 
 TEST_P(FirstRoundEnds, AfterTheCycleThatMadeTheLastHeroCurrent) {
@@ -62,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FirstRoundCase{{"Solo"}, 0, "1"}, FirstRoundCase{{"Solo"}, 1, "0"},
                       FirstRoundCase{{"Anna", "Bert"}, 0, "1"},
                       FirstRoundCase{{"Anna", "Bert"}, 1, "0"}, FirstRoundCase{ThreeHeroes, 1, "1"},
-                      FirstRoundCase{ThreeHeroes, 2, "0"}, FirstRoundCase{ThreeHeroes, 3, "0"}));
+                      FirstRoundCase{ThreeHeroes, 2, "0"}, FirstRoundCase{ThreeHeroes, 3, "0"}),
+    [](const auto& info) {
+      return "Heroes" + std::to_string(info.param.Heroes.size()) + "Turns" +
+             std::to_string(info.param.Turns);
+    });
 
 TEST(TurnLoop, ClickBetweenButtonsRunsNothingAndStartsANewCycleThere) {
   const ReplayRun run = RunReplay(NewGame(1, ThreeHeroes) + "click 50 300\n");

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "board/board_data.h"
+#include "board/walk_directions.h"
+#include "board/walk_pad.h"
 #include "core/game_state.h"
 #include "pcx_writer.h"
 #include "picture_test_helpers.h"
@@ -20,6 +22,7 @@
 #include "platform/font.h"
 #include "replay_harness.h"
 #include "screen/pictures.h"
+#include "screen/toolbar.h"
 
 namespace {
 
@@ -58,7 +61,13 @@ std::map<int, Screen>& LoadedMaps() {
   return maps;
 }
 
-TEST(ArtworkTest, BuildWritesEveryPictureAsTheArtworkDrawsIt) {
+// Loading points ProgramDir at the build folder; later tests must not find the pictures there.
+class ArtworkTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ProgramDir.clear(); }
+};
+
+TEST_F(ArtworkTest, BuildWritesEveryPictureAsTheArtworkDrawsIt) {
   for (int number : PictureNumbers) {
     SCOPED_TRACE("picture " + std::to_string(number));
     ASSERT_TRUE(CanDraw(number));
@@ -70,19 +79,19 @@ TEST(ArtworkTest, BuildWritesEveryPictureAsTheArtworkDrawsIt) {
   }
 }
 
-TEST(ArtworkTest, DrawingIsTheSameEveryTime) {
+TEST_F(ArtworkTest, DrawingIsTheSameEveryTime) {
   EXPECT_TRUE(DrawPicture(2).Pixels == Drawn(2).Pixels);
   EXPECT_TRUE(DrawPicture(14).Pixels == Drawn(14).Pixels);
 }
 
-TEST(ArtworkTest, MapsDecodeBackToTheirOwnImage) {
+TEST_F(ArtworkTest, MapsDecodeBackToTheirOwnImage) {
   for (int map = 1; map <= MapCount; ++map) {
     SCOPED_TRACE("map " + std::to_string(map));
     EXPECT_TRUE(LoadedMaps()[map].Pixels == Drawn(map).Pixels);
   }
 }
 
-TEST(ArtworkTest, OtherPicturesDecodeBackToTheirOwnImage) {
+TEST_F(ArtworkTest, OtherPicturesDecodeBackToTheirOwnImage) {
   for (int number : {0, 12, 13, 14, 15, 16, 21}) {
     SCOPED_TRACE("picture " + std::to_string(number));
     EXPECT_TRUE(Loaded(number) == Drawn(number).Pixels);
@@ -92,7 +101,7 @@ TEST(ArtworkTest, OtherPicturesDecodeBackToTheirOwnImage) {
 // A hero's token covers x - 7 .. x - 2, y - 3 .. y + 3 of his field: there the map must show one
 // plain colour of a stepping stone, never a token's colour or white, so that every token stands
 // out wherever it is.
-TEST(ArtworkTest, EveryFieldOnScreenIsAPlainStoneUnderTheToken) {
+TEST_F(ArtworkTest, EveryFieldOnScreenIsAPlainStoneUnderTheToken) {
   const std::array<uint8_t, 4> stoneColours = {8, 2, 4, 5};
   for (int map = 1; map <= MapCount; ++map) {
     const Screen& screen = LoadedMaps()[map];
@@ -134,22 +143,28 @@ bool ShowsText(const Screen& screen, int left, int top, int right, int bottom,
   return false;
 }
 
-struct ButtonCase {
-  int Left, Right;
-  const char* Key;
-};
-// The buttons the toolbar hit test knows, with the key each stands for.
-constexpr ButtonCase Buttons[] = {
-    {10, 45, "^S"},  {60, 95, "^L"},  {110, 145, "R"}, {160, 195, "A"}, {210, 245, "K"},
-    {260, 295, "Z"}, {310, 345, "H"}, {360, 395, "F"}, {410, 445, "G"}, {585, 620, "W"}};
-constexpr int ToolbarTop = 295, ToolbarBottom = 319;
-constexpr int PadLeft = 474, PadRight = 553;
+// The key each toolbar button shows, as the key commands name them; entry 0 unused.
+constexpr const char* ButtonKeys[ToolbarButtonCount + 1] = {"",  "^S", "^L", "R", "A", "K",
+                                                            "Z", "H",  "F",  "G", "W"};
 
-TEST(ArtworkTest, ToolbarButtonsAreFramedExactlyOnTheirClickRangesWithTheirKeys) {
+// The smallest box around all four arrow areas of the pad.
+PadArea PadBox() {
+  PadArea box = WalkPad[0];
+  for (const PadArea& area : WalkPad) {
+    box.Left = std::min(box.Left, area.Left);
+    box.Right = std::max(box.Right, area.Right);
+    box.Top = std::min(box.Top, area.Top);
+    box.Bottom = std::max(box.Bottom, area.Bottom);
+  }
+  return box;
+}
+
+TEST_F(ArtworkTest, ToolbarButtonsAreFramedExactlyOnTheirClickRangesWithTheirKeys) {
   for (int map = 1; map <= MapCount; ++map) {
     const Screen& screen = LoadedMaps()[map];
-    for (const ButtonCase& button : Buttons) {
-      SCOPED_TRACE("map " + std::to_string(map) + " button " + button.Key);
+    for (int number = 1; number <= ToolbarButtonCount; ++number) {
+      const ButtonRange& button = ToolbarButtons[number];
+      SCOPED_TRACE("map " + std::to_string(map) + " button " + ButtonKeys[number]);
       for (int y = ToolbarTop; y <= ToolbarBottom; ++y) {
         EXPECT_EQ(screen.At(button.Left, y), 0);
         EXPECT_EQ(screen.At(button.Right, y), 0);
@@ -161,17 +176,20 @@ TEST(ArtworkTest, ToolbarButtonsAreFramedExactlyOnTheirClickRangesWithTheirKeys)
         EXPECT_EQ(screen.At(x, ToolbarBottom), 0);
       }
       EXPECT_TRUE(ShowsText(screen, button.Left + 1, ToolbarTop + 1, button.Right - 1,
-                            ToolbarBottom - 1, button.Key, 0));
+                            ToolbarBottom - 1, ButtonKeys[number], 0));
     }
   }
 }
 
-TEST(ArtworkTest, ToolbarShowsNoButtonEdgeOutsideTheButtonsAndThePad) {
+TEST_F(ArtworkTest, ToolbarShowsNoButtonEdgeOutsideTheButtonsAndThePad) {
+  const PadArea pad = PadBox();
   for (int map = 1; map <= MapCount; ++map) {
     const Screen& screen = LoadedMaps()[map];
     for (int x = 0; x < pc::ScreenWidth; ++x) {
-      bool onButton = x >= PadLeft && x <= PadRight;
-      for (const ButtonCase& button : Buttons) onButton |= x >= button.Left && x <= button.Right;
+      bool onButton = x >= pad.Left && x <= pad.Right;
+      for (int number = 1; number <= ToolbarButtonCount; ++number) {
+        onButton |= x >= ToolbarButtons[number].Left && x <= ToolbarButtons[number].Right;
+      }
       if (onButton) continue;
       for (int y = ToolbarTop; y <= ToolbarBottom; ++y) {
         ASSERT_NE(screen.At(x, y), 0) << "map " << map << " at " << x << "," << y;
@@ -180,39 +198,29 @@ TEST(ArtworkTest, ToolbarShowsNoButtonEdgeOutsideTheButtonsAndThePad) {
   }
 }
 
-struct PadCase {
-  const char* Direction;
-  int Left, Right, Top, Bottom;
-  int Dx, Dy;
-};
-// The arrow areas the walk tests clicks against.
-constexpr PadCase Pad[] = {{"right", 530, 553, 296, 320, 1, 0},
-                           {"left", 475, 500, 296, 320, -1, 0},
-                           {"down", 498, 532, 321, 332, 0, 1},
-                           {"up", 498, 532, 283, 294, 0, -1}};
 constexpr uint8_t ArrowColour = 14;
 
-TEST(ArtworkTest, PadArrowsLieInTheirClickAreasAndPointTheirWay) {
+TEST_F(ArtworkTest, PadArrowsLieInTheirClickAreasAndPointTheirWay) {
+  const PadArea pad = PadBox();
   for (int map = 1; map <= MapCount; ++map) {
     const Screen& screen = LoadedMaps()[map];
     // No arrow colour around the four areas but in them.
-    for (int y = 282; y <= 333; ++y) {
-      for (int x = 474; x <= 554; ++x) {
+    for (int y = pad.Top - 1; y <= pad.Bottom + 1; ++y) {
+      for (int x = pad.Left - 1; x <= pad.Right + 1; ++x) {
         if (screen.At(x, y) != ArrowColour) continue;
-        bool inArea = false;
-        for (const PadCase& area : Pad) {
-          inArea |= x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom;
-        }
-        ASSERT_TRUE(inArea) << "map " << map << " at " << x << "," << y;
+        ASSERT_NE(DirectionAt(x, y), 0) << "map " << map << " at " << x << "," << y;
       }
     }
-    for (const PadCase& area : Pad) {
-      SCOPED_TRACE("map " + std::to_string(map) + " arrow " + area.Direction);
+    for (const PadArea& area : WalkPad) {
+      SCOPED_TRACE("map " + std::to_string(map) + " arrow area from " + std::to_string(area.Left) +
+                   "," + std::to_string(area.Top));
+      const WalkDirection way = DirectionOfKey(area.Key);
+      const int dx = (way.Dx > 0) - (way.Dx < 0), dy = (way.Dy > 0) - (way.Dy < 0);
       // Count the arrow's pixels across its direction, at each step along it.
       std::map<int, int> across;
       for (int y = area.Top; y <= area.Bottom; ++y) {
         for (int x = area.Left; x <= area.Right; ++x) {
-          if (screen.At(x, y) == ArrowColour) ++across[area.Dx != 0 ? x * area.Dx : y * area.Dy];
+          if (screen.At(x, y) == ArrowColour) ++across[dx != 0 ? x * dx : y * dy];
         }
       }
       ASSERT_GE(across.size(), 5u);
@@ -222,7 +230,7 @@ TEST(ArtworkTest, PadArrowsLieInTheirClickAreasAndPointTheirWay) {
   }
 }
 
-TEST(ArtworkTest, MessageStripIsBlackWhereverMessagesAppear) {
+TEST_F(ArtworkTest, MessageStripIsBlackWhereverMessagesAppear) {
   for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 21, 0}) {
     const Canvas& canvas = Drawn(number);
     for (int y = 336; y <= 349; ++y) {

@@ -1,6 +1,7 @@
 // Tests of the picture loader on small crafted files.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,17 +149,19 @@ TEST_F(PictureLoadTest, BytesBeyondTheFirst80OfAPaddedLineAreDropped) {
 TEST_F(PictureLoadTest, RefusedFilesDrawNothingButAreRecorded) {
   struct Case {
     const char* Name;
-    bool Written;
-    CraftedHeader Header;
+    std::optional<Bytes> File;  // none: no file at all
   };
+  // Data enough for the largest picture any of these headers claims.
+  const Bytes data = Runs(0xFF, 5 * 351 * 80);
   const Case cases[] = {
-      {"missing file", false, {}},
-      {"version above 5", true, {.Version = 6, .YMax = 349}},
-      {"encoding above 1", true, {.Encoding = 2, .YMax = 349}},
-      {"more than 4 planes", true, {.YMax = 349, .Planes = 5}},
-      {"fewer than 80 bytes a plane line", true, {.YMax = 349, .BytesPerLine = 79}},
-      {"more than 350 lines", true, {.YMax = 350}},
-      {"last line before the first", true, {.YMin = 10, .YMax = 9}},
+      {"missing file", std::nullopt},  // first, while the folder holds no picture 3 yet
+      {"shorter than its header", Bytes{10, 5, 1, 1}},
+      {"version above 5", CraftedFile({.Version = 6, .YMax = 349}, data)},
+      {"encoding above 1", CraftedFile({.Encoding = 2, .YMax = 349}, data)},
+      {"more than 4 planes", CraftedFile({.YMax = 349, .Planes = 5}, data)},
+      {"fewer than 80 bytes a plane line", CraftedFile({.YMax = 349, .BytesPerLine = 79}, data)},
+      {"more than 350 lines", CraftedFile({.YMax = 350}, data)},
+      {"last line before the first", CraftedFile({.YMin = 10, .YMax = 9}, data)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -166,7 +169,7 @@ TEST_F(PictureLoadTest, RefusedFilesDrawNothingButAreRecorded) {
     host.Pictures.clear();
     FillPage(9);
     pc::PlaceMousePointer(5, 6);
-    if (c.Written) WritePicture(folder, 3, CraftedFile(c.Header, Runs(0xFF, 5 * 351 * 80)));
+    if (c.File) WritePicture(folder, 3, *c.File);
 
     ShowPicture(3);
 
@@ -181,16 +184,6 @@ TEST_F(PictureLoadTest, RefusedFilesDrawNothingButAreRecorded) {
     EXPECT_EQ(std::vector<int>({mouse.X, mouse.Y}), std::vector<int>({423, 311}));
     EXPECT_EQ(pc::Display().VisualPage, 0);
   }
-}
-
-TEST_F(PictureLoadTest, FileShorterThanItsHeaderIsRefused) {
-  FillPage(9);
-  WritePicture(folder, 3, Bytes{10, 5, 1, 1});
-
-  ShowPicture(3);
-
-  EXPECT_TRUE(PageIs(9));
-  EXPECT_EQ(host.Pictures, (std::vector<std::pair<int, bool>>{{3, false}}));
 }
 
 TEST_F(PictureLoadTest, RefusedFileDoesNotSpoilTheNextLoad) {

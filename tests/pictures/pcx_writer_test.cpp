@@ -66,12 +66,22 @@ TEST(PcxWriterTest, OneColourIsWrittenInRunsOf63AndTheRest) {
   EXPECT_EQ(EncodePcx(canvas).size(), static_cast<size_t>(PcxHeaderSize + 350 * 4 * 4));
 }
 
-TEST(PcxWriterTest, LoaderReadsBackThePictureExactly) {
+// The loader reads from a folder that goes with the test; no later test may look for pictures
+// there.
+class PcxWriterLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc::InitDisplay();
+    ResetGameState();
+    ProgramDir = folder.Path();
+  }
+  void TearDown() override { ProgramDir.clear(); }
+
   TempFolder folder{"runenpfad-pictures"};
   PictureHost host;
-  pc::InitDisplay();
-  ResetGameState();
-  ProgramDir = folder.Path();
+};
+
+TEST_F(PcxWriterLoadTest, LoaderReadsBackThePictureExactly) {
   const Canvas canvas = Speckled();
   WritePicture(folder, 9, EncodePcx(canvas));
 

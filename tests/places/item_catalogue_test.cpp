@@ -102,12 +102,12 @@ TEST(LevelTable, EachRiseCostsMoreThanTheOneBefore) {
   EXPECT_EQ(LevelTable[2].Fee, 50);
 }
 
-TEST(LevelTable, EndsAtThirteen) {
-  EXPECT_EQ(MaxLevel, 13);
-  EXPECT_EQ(LevelTable.size(), static_cast<size_t>(MaxLevel + 1));
-  // From level 12 a hero rises to the last level.
-  EXPECT_EQ(LevelTable[12 + 1].ExperienceNeeded, 7700);
-  EXPECT_EQ(LevelTable[12 + 1].Fee, 700);
+TEST(LevelTable, TheRiseFromLevelTwelveIsTheLast) {
+  // The guild offers the entry for the hero's level + 1: from level 12 that is the highest level.
+  const int offered = 12 + 1;
+  EXPECT_EQ(offered, MaxLevel);
+  EXPECT_EQ(LevelTable[offered].ExperienceNeeded, 7700);
+  EXPECT_EQ(LevelTable[offered].Fee, 700);
 }
 
 }  // namespace

@@ -402,10 +402,18 @@ TEST_F(DisplayTest, InitDisplayResetsPagesAndDrawingState) {
   EXPECT_GT(display.Revision, revision);
 }
 
-TEST_F(DisplayTest, LargestCoordinatesAreThoseOfTheScreen) {
+TEST_F(DisplayTest, LargestCoordinatesReachTheLastPixelWhateverTheViewport) {
+  // A dialog opens the whole screen again with GetMaxX and GetMaxY from inside its own viewport.
   pc::SetViewPort(200, 100, 399, 249, true);
-  EXPECT_EQ(pc::GetMaxX(), 639);
-  EXPECT_EQ(pc::GetMaxY(), 349);
+  pc::SetViewPort(0, 0, pc::GetMaxX(), pc::GetMaxY(), true);
+  pc::SetSolidFill(5);
+  pc::Bar(0, 0, pc::GetMaxX() - 1, pc::GetMaxY() - 1);
+  pc::PutPixel(pc::GetMaxX(), pc::GetMaxY(), 9);
+  const auto expected = [](int x, int y) -> uint8_t {
+    if (x == pc::ScreenWidth - 1 && y == pc::ScreenHeight - 1) return 9;
+    return x < pc::ScreenWidth - 1 && y < pc::ScreenHeight - 1 ? 5 : 0;
+  };
+  EXPECT_EQ(FirstMismatch(0, expected), "");
 }
 
 }  // namespace

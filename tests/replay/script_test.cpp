@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -44,7 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"key Ctrl+A", 1, 0, "Ctrl+A"}, KeyCase{"key Ctrl+S", 19, 0, "Ctrl+S"},
                       KeyCase{"key Ctrl+Z", 26, 0, "Ctrl+Z"},
                       KeyCase{"key code 65", 65, 0, "code 65"},
-                      KeyCase{"key ext 83", 0, 83, "ext 83"}));
+                      KeyCase{"key ext 83", 0, 83, "ext 83"}),
+    [](const auto& info) {
+      // "Ctrl+A" -> "CtrlA"; a sign or a letter beyond ASCII goes by its code, "#" -> "Code35".
+      std::string name;
+      for (char c : info.param.Written) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      }
+      return name.empty() ? "Code" + std::to_string(info.param.Character) : name;
+    });
 
 TEST(ScriptTest, TextTypesEachCharacterInCodePage437KeepingItsBlanks) {
   const replay::Script script = ParseScript("text  Jörg \n");
@@ -139,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"set Mouse.MinX 3", "line 1: set: Mouse.MinX cannot be set\n"},
         FaultCase{"set Mouse.Shown 1", "line 1: set: Mouse.Shown cannot be set\n"},
         FaultCase{"key x\nclick 1\n\nset Dice 1\nkey y\n",
-                  "line 2: click: expected X Y\nline 4: set: unknown variable \"Dice\"\n"}));
+                  "line 2: click: expected X Y\nline 4: set: unknown variable \"Dice\"\n"}),
+    [](const auto& info) {
+      // The script's words run together: "set DiceRoll 3 4" -> "SetDiceRoll34".
+      std::string name;
+      bool wordStarts = true;
+      for (char c : info.param.Script) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+          if (!name.ends_with("NonAscii")) name += "NonAscii";
+          wordStarts = true;
+        } else if (std::isalnum(byte)) {
+          name += wordStarts ? static_cast<char>(std::toupper(byte)) : c;
+          wordStarts = false;
+        } else {
+          wordStarts = true;
+        }
+      }
+      return name;
+    });
 
 }  // namespace

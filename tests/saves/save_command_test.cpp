@@ -62,25 +62,12 @@ TEST(SaveCommand, FunctionKeysWhoseScanCodesAreSlotLettersChooseNoSlot) {
 }
 
 TEST(SaveCommand, EscSkipsTheSaveButTheQuitQuestionIsStillAsked) {
-  struct Case {
-    const char* Answer;
-    std::vector<std::string> Then;
-  };
-  const Case cases[] = {
-      {"N", {QuitQuestion, HanssTurn}},
-      {"J", {QuitQuestion, "picture 16", "delay 5000", "exit 0"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Answer);
-    ReplayFolder folder;
-    const ReplayRun run =
-        folder.Run(NewGame(HansSeed) + "key Ctrl+S\nkey Esc\nkey " + c.Answer + "\n");
-    const std::vector<std::string> story = Story(run);
-    EXPECT_TRUE(Tells(story, {SlotQuestion})) << Told(story);
-    EXPECT_TRUE(Tells(story, c.Then)) << Told(story);
-    EXPECT_TRUE(fs::is_empty(folder.Path()));
-    EXPECT_EQ(run.ExitCode, 0);
-  }
+  ReplayFolder folder;
+  const ReplayRun run = folder.Run(NewGame(HansSeed) + "key Ctrl+S\nkey Esc\nkey N\n");
+  const std::vector<std::string> story = Story(run);
+  EXPECT_TRUE(Tells(story, {SlotQuestion, QuitQuestion, HanssTurn})) << Told(story);
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
+  EXPECT_EQ(run.ExitCode, 0);
 }
 
 TEST(SaveCommand, QuittingEndsTheProgramAfterTheClosingPicture) {

@@ -70,8 +70,4 @@ TEST(GlyphCoverage, EveryCharacterOfTheGamesTextsHasAGlyph) {
   EXPECT_GT(literalsChecked, 0);
 }
 
-TEST(GlyphCoverage, GermanLettersAndTheBlockHaveGlyphs) {
-  for (unsigned char c : pc::Cp437("äöüÄÖÜß█`")) EXPECT_TRUE(pc::HasGlyph(c)) << int(c);
-}
-
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/game_state.h"
 
 namespace {
@@ -12,8 +14,6 @@ struct ClickCase {
   int Button;
   bool EmptiesMessage;
 };
-
-void PrintTo(const ClickCase& c, std::ostream* os) { *os << "(" << c.X << ", " << c.Y << ")"; }
 
 class ToolbarClick : public ::testing::TestWithParam<ClickCase> {
  protected:
@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{345, 300, 7, false}, ClickCase{360, 300, 8, false}, ClickCase{445, 300, 9, false},
         ClickCase{446, 300, 0, true}, ClickCase{584, 300, 0, true}, ClickCase{585, 300, 10, false},
         ClickCase{620, 300, 10, false}, ClickCase{621, 300, 0, true}, ClickCase{20, 294, 0, false},
-        ClickCase{20, 320, 0, false}, ClickCase{50, 320, 0, false}));
+        ClickCase{20, 320, 0, false}, ClickCase{50, 320, 0, false}),
+    [](const auto& info) {
+      return "X" + std::to_string(info.param.X) + "Y" + std::to_string(info.param.Y);
+    });
 
 }  // namespace

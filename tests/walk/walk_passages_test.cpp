@@ -15,8 +15,7 @@ using game_script::NewGame;
 
 // The field beside `field` from which a step in the direction `exit` leads onto it.
 int FieldBefore(int map, int field, uint8_t exit) {
-  const uint8_t back = board_test::StepOf(exit).Back;
-  return board_test::FieldBeside(map, field, back);
+  return board_test::FieldBeside(map, field, board_test::Opposite(exit));
 }
 
 struct EdgeCase {
@@ -61,59 +60,51 @@ INSTANTIATE_TEST_SUITE_P(TenPassages, MapEdgePassage,
                                   std::to_string(info.param.EdgeField);
                          });
 
-struct SubMapCase {
-  int MainMap, Entrance, Region, SubMap, Arrival, ArrivalX, ArrivalY, Exit, Back, BackX, BackY;
-};
-
-constexpr SubMapCase SubMapCases[] = {
-    {5, 34, 1, 7, 20, 376, 258, 19, 33, 485, 147}, {6, 45, 2, 8, 2, 376, 259, 1, 44, 468, 225},
-    {4, 35, 3, 9, 2, 376, 258, 1, 34, 402, 82},    {2, 15, 4, 10, 2, 376, 258, 1, 14, 469, 226},
-    {1, 1, 5, 11, 2, 376, 258, 1, 2, 147, 104},
-};
-
-class SubMapPassage : public ::testing::TestWithParam<SubMapCase> {};
+// The parameter is the region. Where each passage leads is pinned by the board tests; here the
+// walk has to follow the table.
+class SubMapPassage : public ::testing::TestWithParam<int> {};
 
 TEST_P(SubMapPassage, TheEntranceLeadsInAndEndsTheWalk) {
-  const SubMapCase& sub = GetParam();
+  const SubMapRecord& sub = SubMaps[GetParam()];
   // Every entrance is a dead end: it is entered against its one exit.
-  const uint8_t exit = Boards[sub.MainMap][sub.Entrance].Exits;
+  const uint8_t exit = Boards[sub.MainMap][sub.EntranceField].Exits;
   ASSERT_EQ(board_test::BitCount(exit), 1);
-  const int from = board_test::FieldBeside(sub.MainMap, sub.Entrance, exit);
+  const int from = board_test::FieldBeside(sub.MainMap, sub.EntranceField, exit);
   const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(sub.MainMap, from) + PresetSteps(4) +
-                                  WalkKeys({LetterOf(board_test::StepOf(exit).Back)}));
+                                  WalkKeys({LetterOf(board_test::Opposite(exit))}));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("Region")), sub.Region);
   EXPECT_EQ(Number(run, Hero("Picture")), sub.SubMap);
   EXPECT_EQ(Number(run, "ShownPicture"), sub.SubMap);
-  EXPECT_EQ(Number(run, Hero("X")), sub.ArrivalX);
-  EXPECT_EQ(Number(run, Hero("Y")), sub.ArrivalY);
-  EXPECT_EQ(board_test::FieldAt(sub.SubMap, sub.ArrivalX, sub.ArrivalY), sub.Arrival);
+  EXPECT_EQ(Number(run, Hero("X")), Boards[sub.SubMap][sub.ArrivalField].X);
+  EXPECT_EQ(Number(run, Hero("Y")), Boards[sub.SubMap][sub.ArrivalField].Y);
   EXPECT_EQ(Number(run, "DiceRoll"), 0);
   EXPECT_EQ(Number(run, "WalkStopped"), 1);
   EXPECT_FALSE(FindText(run, "Hans darf 3 Schritte gehen."));
 }
 
 TEST_P(SubMapPassage, TheBottomEdgeLeadsOutAndEndsTheWalk) {
-  const SubMapCase& sub = GetParam();
-  const int above = FieldBefore(sub.SubMap, sub.Exit, ExitDown);
+  const SubMapRecord& sub = SubMaps[GetParam()];
+  const int above = FieldBefore(sub.SubMap, sub.ExitField, ExitDown);
   const ReplayRun run =
       RunReplay(NewGame(1) + PlaceHero(sub.SubMap, above) + PresetSteps(5) + WalkKeys("D"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(Number(run, Hero("Region")), 0);
   EXPECT_EQ(Number(run, Hero("Picture")), sub.MainMap);
   EXPECT_EQ(Number(run, "ShownPicture"), sub.MainMap);
-  EXPECT_EQ(Number(run, Hero("X")), sub.BackX);
-  EXPECT_EQ(Number(run, Hero("Y")), sub.BackY);
-  EXPECT_EQ(Number(run, "CurrentField"), sub.Back);
+  EXPECT_EQ(Number(run, Hero("X")), Boards[sub.MainMap][sub.BackField].X);
+  EXPECT_EQ(Number(run, Hero("Y")), Boards[sub.MainMap][sub.BackField].Y);
+  EXPECT_EQ(Number(run, "CurrentField"), sub.BackField);
   // Four steps were left, and yet the walk is over and the turn's prompt is back.
   EXPECT_EQ(Number(run, "DiceRoll"), 0);
   EXPECT_FALSE(FindText(run, "Hans darf 4 Schritte gehen."));
   EXPECT_EQ(TextLines(run).back().Text, "Hans ist an der Reihe.");
 }
 
-INSTANTIATE_TEST_SUITE_P(FiveSubMaps, SubMapPassage, ::testing::ValuesIn(SubMapCases),
-                         [](const ::testing::TestParamInfo<SubMapCase>& info) {
-                           return "Region" + std::to_string(info.param.Region);
+INSTANTIATE_TEST_SUITE_P(FiveSubMaps, SubMapPassage,
+                         ::testing::Range(1, static_cast<int>(SubMaps.size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Region" + std::to_string(info.param);
                          });
 
 }  // namespace

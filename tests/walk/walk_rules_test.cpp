@@ -67,22 +67,33 @@ TEST(Walk, ASecondWalkInTheSameTurnIsRefused) {
   EXPECT_EQ(Number(run, "SpellSteps"), 1);
 }
 
-// Field 4 of map 1 fights one of the monsters 11 to 15; a fight starts with FightWon 0.
-TEST(Walk, PassingAFightFieldStartsNoFight) {
-  const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(1, 3) + PresetSteps(2) +
-                                  "set FightWon 1\n" + WalkKeys("DD"));
+struct FightFieldCase {
+  const char* Name;
+  std::string Steps;  // down from field 3 of map 1
+  int EndField;
+  int FightWon;
+};
+
+class FightFieldWalk : public ::testing::TestWithParam<FightFieldCase> {};
+
+// Field 4 of map 1 fights one of the monsters 11 to 15; a fight starts with FightWon 0, so the 1
+// set beforehand stays only where no fight began.
+TEST_P(FightFieldWalk, FightsOnlyWhereTheWalkEnds) {
+  const FightFieldCase& walk = GetParam();
+  const ReplayRun run =
+      RunReplay(NewGame(1) + PlaceHero(1, 3) + PresetSteps(static_cast<int>(walk.Steps.size())) +
+                "set FightWon 1\n" + WalkKeys(walk.Steps));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(Number(run, Hero("Y")), Boards[1][5].Y);
-  EXPECT_EQ(Number(run, "FightWon"), 1);
+  EXPECT_EQ(Number(run, Hero("Y")), Boards[1][walk.EndField].Y);
+  EXPECT_EQ(Number(run, "FightWon"), walk.FightWon);
 }
 
-TEST(Walk, EndingOnAFightFieldStartsTheFight) {
-  const ReplayRun run =
-      RunReplay(NewGame(1) + PlaceHero(1, 3) + PresetSteps(1) + "set FightWon 1\n" + WalkKeys("D"));
-  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(Number(run, Hero("Y")), Boards[1][4].Y);
-  EXPECT_EQ(Number(run, "FightWon"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(FieldFour, FightFieldWalk,
+                         ::testing::Values(FightFieldCase{"PassingOver", "DD", 5, 1},
+                                           FightFieldCase{"EndingOn", "D", 4, 0}),
+                         [](const ::testing::TestParamInfo<FightFieldCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 TEST(Walk, TheLongStepFromField8OfMap2EndsOnTheTollField) {
   const ReplayRun run = RunReplay(NewGame(1) + PlaceHero(2, 8) + PresetSteps(4) + WalkKeys("R"));

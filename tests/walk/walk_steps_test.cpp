@@ -6,6 +6,8 @@
 
 #include "../board/board_test_helpers.h"
 #include "board/board_data.h"
+#include "board/find_field.h"
+#include "board/walk_directions.h"
 #include "core/game_state.h"
 #include "game_script.h"
 #include "in_process_replay.h"
@@ -38,7 +40,7 @@ std::optional<Position> StepTarget(int map, int field, uint8_t exit) {
     return std::nullopt;
   }
   if ((from.Exits & exit) == 0) return std::nullopt;
-  const board_test::GridStep& step = board_test::StepOf(exit);
+  const WalkDirection step = board_test::DirectionOf(exit);
   return Position{from.X + step.Dx, from.Y + step.Dy};
 }
 
@@ -48,7 +50,7 @@ TEST_P(StepFromEveryField, GoesAlongTheExitsAndLongSteps) {
   const int map = GetParam();
   for (int field = 1; field <= FieldCount(map); ++field) {
     const Position start{Boards[map][field].X, Boards[map][field].Y};
-    for (const board_test::GridStep& step : board_test::GridSteps) {
+    for (const WalkDirection& step : WalkDirections) {
       const char letter = LetterOf(step.Exit);
       SCOPED_TRACE("map " + std::to_string(map) + " field " + std::to_string(field) + " " + letter);
       PlayInProcess(NewGame(1) + PlaceHero(map, field) + PresetSteps(1) +
@@ -65,7 +67,7 @@ TEST_P(StepFromEveryField, GoesAlongTheExitsAndLongSteps) {
       }
       EXPECT_EQ((Position{PreviousX, PreviousY}), start);
       EXPECT_EQ(DiceRoll, 0);
-      const int reached = board_test::FieldAt(map, target->X, target->Y);
+      const int reached = FieldAt(map, target->X, target->Y);
       if ((Boards[map][reached].Flags & CarriesOn) == 0) {
         EXPECT_EQ(now, *target);
         EXPECT_EQ(hero.Picture, map);
