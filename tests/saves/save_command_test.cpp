@@ -62,12 +62,17 @@ TEST(SaveCommand, FunctionKeysWhoseScanCodesAreSlotLettersChooseNoSlot) {
 }
 
 TEST(SaveCommand, EscSkipsTheSaveButTheQuitQuestionIsStillAsked) {
-  ReplayFolder folder;
-  const ReplayRun run = folder.Run(NewGame(HansSeed) + "key Ctrl+S\nkey Esc\nkey N\n");
-  const std::vector<std::string> story = Story(run);
-  EXPECT_TRUE(Tells(story, {SlotQuestion, QuitQuestion, HanssTurn})) << Told(story);
-  EXPECT_TRUE(fs::is_empty(folder.Path()));
-  EXPECT_EQ(run.ExitCode, 0);
+  // "N" plays on; "J" ends the game without a save.
+  const std::pair<const char*, const char*> answers[] = {{"N", HanssTurn}, {"J", "picture 16"}};
+  for (const auto& [answer, then] : answers) {
+    ReplayFolder folder;
+    const ReplayRun run =
+        folder.Run(NewGame(HansSeed) + "key Ctrl+S\nkey Esc\nkey " + answer + "\n");
+    const std::vector<std::string> story = Story(run);
+    EXPECT_TRUE(Tells(story, {SlotQuestion, QuitQuestion, then})) << answer << Told(story);
+    EXPECT_TRUE(fs::is_empty(folder.Path())) << answer;
+    EXPECT_EQ(run.ExitCode, 0);
+  }
 }
 
 TEST(SaveCommand, QuittingEndsTheProgramAfterTheClosingPicture) {
