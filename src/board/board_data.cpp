@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "board/walk_directions.h"
+
 constexpr std::array<LongStepRecord, 12> LongSteps = {{
     {2, 8, ExitLeft, 7},
     {2, 8, ExitRight, 9},
@@ -173,27 +175,15 @@ constexpr MissingExit MissingBackExits[] = {
     {7, 58, ExitLeft},
 };
 
-struct Direction {
-  char Letter;
-  uint8_t Exit, Back;
-  int Dx, Dy;
-};
-constexpr Direction Directions[] = {
-    {'L', ExitLeft, ExitRight, -StepX, 0},
-    {'R', ExitRight, ExitLeft, StepX, 0},
-    {'U', ExitUp, ExitDown, 0, -StepY},
-    {'D', ExitDown, ExitUp, 0, StepY},
-};
-
-consteval const Direction& DirectionOf(uint8_t exit) {
-  for (const Direction& direction : Directions) {
+consteval const WalkDirection& DirectionOf(uint8_t exit) {
+  for (const WalkDirection& direction : WalkDirections) {
     if (direction.Exit == exit) return direction;
   }
   throw "not an exit bit";  // reached only by a bad table, which then fails to compile
 }
 
-consteval const Direction& DirectionOf(char letter) {
-  for (const Direction& direction : Directions) {
+consteval const WalkDirection& DirectionOf(char letter) {
+  for (const WalkDirection& direction : WalkDirections) {
     if (direction.Letter == letter) return direction;
   }
   throw "not a direction letter";
@@ -238,7 +228,7 @@ consteval FieldRecord DecodeEntry(std::string_view entry, const MapFields& field
     return field;
   }
   const int from = IsDigit(entry.front()) ? ReadNumber(entry) : number - 1;
-  const Direction& direction = DirectionOf(entry.front());
+  const WalkDirection& direction = DirectionOf(entry.front());
   field.X = static_cast<int16_t>(fields[from].X + direction.Dx);
   field.Y = static_cast<int16_t>(fields[from].Y + direction.Dy);
   return field;
@@ -267,7 +257,7 @@ consteval void Join(MapFields& fields, int from, int to, uint8_t exit) {
 
 consteval void JoinNeighbours(MapFields& fields, int count) {
   for (int from = 1; from <= count; ++from) {
-    for (const Direction& direction : Directions) {
+    for (const WalkDirection& direction : WalkDirections) {
       const int x = fields[from].X + direction.Dx;
       const int y = fields[from].Y + direction.Dy;
       for (int to = 1; to <= count; ++to) {

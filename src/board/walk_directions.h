@@ -15,13 +15,15 @@ struct WalkDirection {
   uint8_t Key;
   uint8_t Exit;
   int Dx, Dy;
+  uint8_t Back;  // the exit bit of the way back
+  char Letter;   // as the board's position lines write the direction
 };
 
 inline constexpr WalkDirection WalkDirections[] = {
-    {KeyUp, ExitUp, 0, -StepY},
-    {KeyLeft, ExitLeft, -StepX, 0},
-    {KeyRight, ExitRight, StepX, 0},
-    {KeyDown, ExitDown, 0, StepY},
+    {KeyUp, ExitUp, 0, -StepY, ExitDown, 'U'},
+    {KeyLeft, ExitLeft, -StepX, 0, ExitRight, 'L'},
+    {KeyRight, ExitRight, StepX, 0, ExitLeft, 'R'},
+    {KeyDown, ExitDown, 0, StepY, ExitUp, 'D'},
 };
 
 // The direction of an arrow-key code; any other code gives exit bit 0 and no step.
@@ -29,5 +31,7 @@ inline WalkDirection DirectionOfKey(uint8_t key) {
   for (const WalkDirection& direction : WalkDirections) {
     if (direction.Key == key) return direction;
   }
-  return {key, 0, 0, 0};
+  WalkDirection none{};
+  none.Key = key;
+  return none;
 }

@@ -14,7 +14,7 @@ inline WalkDirection DirectionOf(uint8_t exit) {
   for (const WalkDirection& direction : WalkDirections) {
     if (direction.Exit == exit) return direction;
   }
-  return {0, 0, 0, 0};
+  return {};
 }
 
 // The exit bit of the way back against a step in the direction of `exit`.
