@@ -128,38 +128,6 @@ void Bar(int left, int top, int right, int bottom) {
   FillBox(ScreenBox(left, top, right, bottom), state.FillColour);
 }
 
-void Line(int x1, int y1, int x2, int y2) {
-  int x = x1 + state.View.Left;
-  int y = y1 + state.View.Top;
-  const int endX = x2 + state.View.Left;
-  const int endY = y2 + state.View.Top;
-  const int dx = std::abs(endX - x);
-  const int dy = -std::abs(endY - y);
-  const int stepX = x < endX ? 1 : -1;
-  const int stepY = y < endY ? 1 : -1;
-  // A thick line adds a pixel on either side across its run: above and below when it runs flat,
-  // left and right when it runs steep.
-  const bool steep = -dy > dx;
-  const int half = state.LineThickness / 2;
-  const Box box = DrawingBox();
-  bool drawn = false;
-  for (int error = dx + dy;;) {
-    for (int offset = -half; offset <= half; ++offset) {
-      const int px = steep ? x + offset : x;
-      const int py = steep ? y : y + offset;
-      if (box.Holds(px, py)) {
-        ActiveRow(py)[px] = state.Colour;
-        drawn = true;
-      }
-    }
-    if (x == endX && y == endY) break;
-    const int doubled = 2 * error;
-    if (doubled >= dy) error += dy, x += stepX;
-    if (doubled <= dx) error += dx, y += stepY;
-  }
-  if (drawn) ++state.Revision;
-}
-
 void Rectangle(int left, int top, int right, int bottom) {
   const Box outline = ScreenBox(left, top, right, bottom);
   // Each side is as wide as the line, centred on it, so thick corners close fully.

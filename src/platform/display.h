@@ -57,7 +57,6 @@ void PutPixel(int x, int y, int colour);
 uint8_t GetPixel(int x, int y);
 // Filled rectangle in the fill colour, no outline.
 void Bar(int left, int top, int right, int bottom);
-void Line(int x1, int y1, int x2, int y2);
 // Outline in the current colour and line thickness; a thick line is three lines centred on it.
 void Rectangle(int left, int top, int right, int bottom);
 // Text in the 8x8 font and the current colour; only the glyphs' set pixels are drawn.

@@ -80,39 +80,6 @@ TEST_F(DisplayTest, ThickDialogFrameIsCutAtTheDialogEdgeOnly) {
   EXPECT_EQ(FirstMismatch(0, expected), "");
 }
 
-TEST_F(DisplayTest, ThickLineDoublesAcrossItsRun) {
-  struct Case {
-    const char* Name;
-    int X1, Y1, X2, Y2;
-    Box Covered;
-  };
-  const Case cases[] = {
-      {"flat", 10, 10, 20, 10, {10, 9, 20, 11}},
-      {"upright", 50, 30, 50, 12, {49, 12, 51, 30}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    pc::InitDisplay();
-    pc::SetLineThickness(3);
-    pc::SetColor(9);
-    pc::Line(c.X1, c.Y1, c.X2, c.Y2);
-    const auto expected = [&](int x, int y) -> uint8_t { return c.Covered.Holds(x, y) ? 9 : 0; };
-    EXPECT_EQ(FirstMismatch(0, expected), "");
-  }
-}
-
-TEST_F(DisplayTest, ThinDiagonalLineJoinsItsEnds) {
-  pc::SetColor(3);
-  pc::Line(5, 5, 15, 10);
-  EXPECT_EQ(pc::GetPixel(5, 5), 3);
-  EXPECT_EQ(pc::GetPixel(15, 10), 3);
-  for (int x = 5; x <= 15; ++x) {
-    int inColumn = 0;
-    for (int y = 0; y < 20; ++y) inColumn += pc::GetPixel(x, y) == 3;
-    EXPECT_EQ(inColumn, 1) << "column " << x;
-  }
-}
-
 TEST_F(DisplayTest, ViewportMovesTheOriginAndClipsEveryPrimitive) {
   const Box view{100, 50, 199, 99};
   std::vector<uint8_t> image;
@@ -129,7 +96,6 @@ TEST_F(DisplayTest, ViewportMovesTheOriginAndClipsEveryPrimitive) {
   const std::string blocks(20, '\xDB');
   const Case cases[] = {
       {"bar", [] { pc::Bar(-10, -10, 500, 500); }, {90, 40, 600, 550}, 7},
-      {"thick line", [] { pc::Line(-20, 10, 150, 10); }, {80, 59, 250, 61}, 7},
       {"text", [&] { pc::OutTextXY(-4, 45, blocks); }, {96, 95, 255, 102}, 7},
       {"pixel at the origin", [] { pc::PutPixel(0, 0, 7); }, {100, 50, 100, 50}, 7},
       {"pixel beyond the right edge", [] { pc::PutPixel(100, 0, 7); }, {200, 50, 200, 50}, 7},
@@ -169,9 +135,9 @@ TEST_F(DisplayTest, WithoutClippingDrawingPassesTheViewportButNotTheScreen) {
   pc::Bar(-10, -10, 100, 100);
   pc::SetColor(2);
   pc::OutTextXY(-700, -400, std::string(200, '\xDB'));
-  pc::Line(-1000, 30, 1000, 30);
+  pc::Rectangle(-1000, 30, 1000, 31);
   const auto expected = [](int x, int y) -> uint8_t {
-    return (x >= 590 && y >= 290) || y == 330 ? 2 : 0;
+    return (x >= 590 && y >= 290) || y == 330 || y == 331 ? 2 : 0;
   };
   EXPECT_EQ(FirstMismatch(0, expected), "");
 }
