@@ -2,32 +2,28 @@
 #include "combat/combat_spells.h"
 
 #include <string>
+#include <vector>
 
 #include "combat/fight_rules.h"
 #include "combat/fight_window.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
-#include "screen/interaction.h"
-#include "screen/keyboard_input.h"
+#include "screen/menu_choice.h"
 #include "screen/mouse_input.h"
+#include "screen/pointer_box.h"
 
 namespace {
 constexpr uint8_t LightningBit = 4;
 constexpr uint8_t OtherRaceSpells = 3;
 
-// The two spell lines of the menu, in screen coordinates, and the clicks their keys stand for.
+// The two spell lines of the menu, as screen rows, and the pointer's column range and place.
+constexpr MenuBand LightningBand{124, 133, 'B'};
+constexpr MenuBand FireballBand{134, 143, 'F'};
 constexpr int MenuLeft = 220;
 constexpr int MenuRight = 330;
-constexpr int LightningTop = 124;
-constexpr int LightningBottom = 133;
-constexpr int FireballTop = 134;
-constexpr int FireballBottom = 143;
-constexpr int KeyClickX = 250;
-constexpr int LightningClickY = 130;
-constexpr int FireballClickY = 140;
 constexpr int PointerX = 320;
-
-enum class Spell { None, Lightning, Fireball };
+constexpr int LightningPointerY = 130;
+constexpr int FireballPointerY = 140;
 
 void SpellOnMonster(FightState& fight, int damage, const char* spell) {
   if (damage < fight.Monster.LifePoints) {
@@ -48,52 +44,25 @@ void ShowSpellMenu(bool lightning, bool fireball) {
   if (lightning) pc::OutTextXY(10, 25, pc::Cp437("[B]litzstrahl"));
   if (fireball) pc::OutTextXY(10, 35, pc::Cp437("[F]euerball"));
   HidePointer();
-  ConfinePointerX(MenuLeft, MenuRight);
-  if (lightning && fireball) {
-    ConfinePointerY(LightningTop, FireballBottom);
-    PlacePointer(PointerX, FireballClickY);
-  } else if (lightning) {
-    ConfinePointerY(LightningTop, LightningBottom);
-    PlacePointer(PointerX, LightningClickY);
-  } else {
-    ConfinePointerY(FireballTop, FireballBottom);
-    PlacePointer(PointerX, FireballClickY);
-  }
-  ShowPointer();
+  const int top = lightning ? LightningBand.Top : FireballBand.Top;
+  const int bottom = fireball ? FireballBand.Bottom : LightningBand.Bottom;
+  const int pointerY = fireball ? FireballPointerY : LightningPointerY;
+  ShowPointerIn({MenuLeft, top, MenuRight, bottom}, PointerPlace{PointerX, pointerY});
 }
 
-Spell SpellAt(int x, int y, bool lightning, bool fireball) {
-  if (x < MenuLeft || x > MenuRight) return Spell::None;
-  if (lightning && y >= LightningTop && y <= LightningBottom) return Spell::Lightning;
-  if (fireball && y >= FireballTop && y <= FireballBottom) return Spell::Fireball;
-  return Spell::None;
-}
-
-// A key stands for a click on its line; any other key, an extended one too, for no click. There
-// is no way back from the menu without casting.
-Spell ReadSpell(bool lightning, bool fireball) {
-  for (;;) {
-    LastKey = 0;
-    int x = 0;
-    int y = 0;
-    if (WaitForInput(ReleaseRule::Any) == WaitEnd::Click) {
-      x = MouseX;
-      y = MouseY;
-    } else {
-      LastKey = UpCase(ReadKey());
-      if (LastKey == 0) {
-        ReadKey();
-      } else if (LastKey == 'B') {
-        x = KeyClickX;
-        y = LightningClickY;
-      } else if (LastKey == 'F') {
-        x = KeyClickX;
-        y = FireballClickY;
-      }
-    }
-    const Spell spell = SpellAt(x, y, lightning, fireball);
-    if (spell != Spell::None) return spell;
+// There is no way back from the menu without casting.
+uint8_t ReadSpell(bool lightning, bool fireball) {
+  std::vector<MenuBand> bands;
+  std::string keys;
+  if (lightning) {
+    bands.push_back(LightningBand);
+    keys += 'B';
   }
+  if (fireball) {
+    bands.push_back(FireballBand);
+    keys += 'F';
+  }
+  return ChooseMenuLine({.Bands = bands, .Keys = keys, .UpperCase = true, .ClickBase = 0});
 }
 }  // namespace
 
@@ -105,7 +74,7 @@ void ChooseCombatSpell(FightState& fight) {
     return;
   }
   ShowSpellMenu(lightning, fireball);
-  if (ReadSpell(lightning, fireball) == Spell::Lightning) {
+  if (ReadSpell(lightning, fireball) == 'B') {
     LightningOnMonster(fight);
   } else {
     FireballOnMonster(fight);

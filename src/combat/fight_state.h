@@ -6,6 +6,7 @@
 
 #include "combat/monsters.h"
 #include "core/game_state.h"
+#include "screen/pointer_box.h"
 
 struct FightState {
   MonsterRecord Monster;  // a copy: its LifePoints go down, the catalogue's never
@@ -14,10 +15,8 @@ struct FightState {
   std::string MonsterName;
   int16_t StartLifePoints = 0;  // the experience the kill is worth
   int16_t Defence = 0;
-  bool ActionDone = false;
   bool Fled = false;
   uint8_t SavedPicture = 0;
   // Where the pointer starts each round: on button 5 at first, then where the hero last clicked.
-  int16_t PointerX = 222;
-  int16_t PointerY = 305;
+  PointerPlace Pointer{222, 305};
 };

@@ -13,13 +13,12 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/random.h"
+#include "screen/action_choice.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
-#include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
 #include "screen/tokens.h"
-#include "screen/toolbar.h"
 
 namespace {
 // Toolbar buttons 5 to 8, the only ones a fight listens to.
@@ -40,7 +39,6 @@ void MonsterStrikes(FightState& fight) {
   fight.Hero.LifePoints = static_cast<int16_t>(fight.Hero.LifePoints - damage);
 }
 
-// Runs the action of key K, Z or F; any other key, or button 7, is no action.
 void RunAction(FightState& fight, uint8_t key) {
   switch (key) {
     case 'K':
@@ -49,34 +47,15 @@ void RunAction(FightState& fight, uint8_t key) {
     case 'Z':
       ChooseCombatSpell(fight);
       break;
-    case 'F':
-      TryToFlee(fight);
-      break;
     default:
-      fight.ActionDone = false;
+      TryToFlee(fight);
   }
-}
-
-void ReadChoice(FightState& fight) {
-  do {
-    fight.ActionDone = true;
-    LastKey = 0;
-    if (WaitForInput(ReleaseRule::Any) == WaitEnd::Click) {
-      fight.PointerX = MouseX;
-      fight.PointerY = MouseY;
-      RunAction(fight, ActionKeyOfButton(ToolbarButtonAt(MouseX, MouseY)));
-    } else {
-      LastKey = UpCase(ReadKey());
-      if (LastKey == 0) ReadKey();
-      RunAction(fight, LastKey);
-    }
-  } while (!fight.ActionDone);
 }
 
 void FightRound(FightState& fight) {
   ConfinePointer(PointerLeft, PointerTop, PointerRight, PointerBottom);
   fight.Fled = false;
-  PlacePointer(fight.PointerX, fight.PointerY);
+  PlacePointer(fight.Pointer.X, fight.Pointer.Y);
   ShowPointer();
   ClearFightWindow();
   MessageText = pc::Cp437("Ein(e) ") + fight.MonsterName + pc::Cp437(" greift ") + fight.HeroName +
@@ -87,7 +66,8 @@ void FightRound(FightState& fight) {
   if (fight.Hero.LifePoints > 0) {
     pc::OutTextXY(10, 35,
                   fight.HeroName + pc::Cp437("`s LP: ") + std::to_string(fight.Hero.LifePoints));
-    ReadChoice(fight);
+    // Button 7 is no action in a fight against a monster.
+    RunAction(fight, ChooseAction({.Actions = "KZF", .Place = &fight.Pointer}));
   }
   HidePointer();
   WaitForKeyOrClick(ReleaseRule::Any);

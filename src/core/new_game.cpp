@@ -6,13 +6,13 @@
 #include "core/game_state.h"
 #include "core/saved_games.h"
 #include "places/item_catalogue.h"
-#include "platform/display.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "screen/characters.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
+#include "screen/text_entry.h"
 
 namespace {
 
@@ -48,26 +48,15 @@ void EnterName(int p) {
   MessageText = "Name des Spielers #" + std::to_string(p) + ":";
   ShowMessage(MessageText);
   const int promptLength = static_cast<int>(MessageText.size());
-  std::string& name = Players[p].Name;
-  name.clear();
   FlushKeyboard();
-  for (;;) {
-    LastKey = ReadPlainKey();
-    if (NameCharacter(LastKey)) {
-      name += static_cast<char>(LastKey);
-      pc::OutTextXY(MessageX + 8 * (promptLength + static_cast<int>(name.size())), MessageY,
-                    std::string(1, static_cast<char>(LastKey)));
-      if (static_cast<int>(name.size()) == MaxNameLength) return;
-    } else if (LastKey == Backspace) {
-      if (!name.empty()) name.pop_back();
-      pc::SetColor(0);
-      pc::OutTextXY(MessageX + 8 + 8 * (promptLength + static_cast<int>(name.size())), MessageY,
-                    std::string(1, static_cast<char>(FullBlock)));
-      pc::SetColor(15);
-    } else if (LastKey == Enter && !name.empty()) {
-      return;
-    }
-  }
+  // The name starts one cell after the prompt.
+  Players[p].Name = EnterText({.X = MessageX + 8 * (promptLength + 1),
+                               .Y = MessageY,
+                               .MaxLength = MaxNameLength,
+                               .Takes = NameCharacter,
+                               .TextColour = 15,
+                               .BlankColour = 0,
+                               .BlankWhenEmpty = true});
 }
 
 void AnnounceRace(int p) {

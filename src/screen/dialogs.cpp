@@ -13,12 +13,14 @@ constexpr int DialogHeight = 150;
 constexpr int SmallWidth = 200;
 constexpr int WideWidth = 400;
 
-// The screen under the one dialog that may be open.
+// The screen under the one dialog that may be open, and that dialog's width.
 std::vector<uint8_t> DialogBackground;
+int OpenWidth = SmallWidth;
 
 void OpenDialog(int width) {
   const int right = DialogLeft + width;
   const int bottom = DialogTop + DialogHeight;
+  OpenWidth = width;
   pc::GetImage(DialogLeft, DialogTop, right, bottom, DialogBackground);
   pc::SetViewPort(DialogLeft, DialogTop, right, bottom, true);
   pc::SetSolidFill(7);
@@ -50,4 +52,9 @@ void ClearDialogLine(int y) {
   MessageText.assign(23, static_cast<char>(FullBlock));
   pc::OutTextXY(5, y, MessageText);
   pc::SetColor(0);
+}
+
+void ClearDialogInside() {
+  pc::SetSolidFill(7);
+  pc::Bar(5, 4, OpenWidth - 5, DialogHeight - 5);
 }

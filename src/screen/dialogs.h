@@ -10,3 +10,5 @@ void OpenWideDialog();
 void CloseWideDialog();
 // Erases one text line of the open dialog in its background colour; overwrites MessageText.
 void ClearDialogLine(int y);
+// Fills the open dialog inside its frame, (5, 4) to (width - 5, 145), with its grey.
+void ClearDialogInside();

@@ -1,4 +1,4 @@
-// The interaction patterns: waits, the yes/no choice and actions by toolbar button.
+// The interaction patterns: the waits and the yes/no choices.
 #include "screen/interaction.h"
 
 #include "core/game_state.h"
@@ -53,19 +53,22 @@ void AskYesNo(const std::string& question) {
 }
 
 void YesNoChoice(int y) {
+  YesNoChoice(y, {.Box = {222, DialogTop + y, 350, DialogTop + 7 + y},
+                  .Place = PointerPlace{340, DialogTop + 5 + y}});
+}
+
+void YesNoChoice(int y, const YesNoPointer& pointer) {
   pc::OutTextXY(10, y, "  Ja        Nein");
   pc::SetLineThickness(1);
   pc::Rectangle(16, y - 2, 58, y + 8);
   pc::Rectangle(100, y - 2, 146, y + 8);
   pc::SetLineThickness(3);
-  ConfinePointer(222, DialogTop + y, 350, DialogTop + 7 + y);
-  PlacePointer(340, DialogTop + 5 + y);
-  ShowPointer();
+  ShowPointerIn(pointer.Box, pointer.Place);
   do {
     FlushKeyboard();
     MouseReleases = 0;
     LastKey = 0;
-    if (WaitForInput(ReleaseRule::ExactlyOne) == WaitEnd::Click) {
+    if (WaitForInput(pointer.Release) == WaitEnd::Click) {
       const int dialogX = MouseX - DialogLeft;
       LastKey = (dialogX >= 15 && dialogX <= 63) ? 'J' : 'N';
     } else {
@@ -73,19 +76,4 @@ void YesNoChoice(int y) {
     }
   } while (LastKey != 'J' && LastKey != 'N');
   HidePointer();
-}
-
-uint8_t ActionKeyOfButton(int button) {
-  switch (button) {
-    case 5:
-      return 'K';
-    case 6:
-      return 'Z';
-    case 7:
-      return 'H';
-    case 8:
-      return 'F';
-    default:
-      return 0;
-  }
 }

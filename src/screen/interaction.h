@@ -1,8 +1,10 @@
-// The interaction patterns that the game's prompts repeat.
+// The interaction patterns that the game's prompts repeat: the waits and the yes/no choices.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "screen/pointer_box.h"
 
 enum class ReleaseRule { ExactlyOne, Any };
 enum class WaitEnd { Key, Click, Timeout };
@@ -18,8 +20,16 @@ WaitEnd TimedWait(bool clicksCount);
 // A question on the message line, answered by "J" or "N" (either case) into LastKey.
 void AskYesNo(const std::string& question);
 
-// "  Ja        Nein" at dialog line y of the open dialog; leaves 'J' or 'N' in LastKey.
-void YesNoChoice(int y);
+// Where the pointer of a yes/no question may go, where it starts (nowhere new when empty) and
+// which releases answer.
+struct YesNoPointer {
+  PointerBox Box{};
+  std::optional<PointerPlace> Place{};
+  ReleaseRule Release = ReleaseRule::ExactlyOne;
+};
 
-// A toolbar button as the action key of the fight, duel and toll dialogs, 0 for none.
-uint8_t ActionKeyOfButton(int button);
+// "  Ja        Nein" at dialog line y of the open dialog, with the pointer over the line and put
+// on "Nein"; leaves 'J' or 'N' in LastKey. A click left of dialog column 64 means "Ja".
+void YesNoChoice(int y);
+// The same question with a pointer of its own.
+void YesNoChoice(int y, const YesNoPointer& pointer);

@@ -1,0 +1,37 @@
+// Reading the action of a fight, duel or toll field by key or toolbar button.
+#include "screen/action_choice.h"
+
+#include "core/game_state.h"
+#include "screen/keyboard_input.h"
+#include "screen/mouse_input.h"
+#include "screen/toolbar.h"
+
+uint8_t ActionKeyOfButton(int button) {
+  switch (button) {
+    case 5:
+      return 'K';
+    case 6:
+      return 'Z';
+    case 7:
+      return 'H';
+    case 8:
+      return 'F';
+    default:
+      return 0;
+  }
+}
+
+uint8_t ChooseAction(const ActionPrompt& prompt) {
+  for (;;) {
+    if (prompt.Place && prompt.PlaceEachWait) PlacePointer(prompt.Place->X, prompt.Place->Y);
+    LastKey = 0;
+    if (WaitForInput(prompt.Release) == WaitEnd::Click) {
+      if (prompt.Place) *prompt.Place = {MouseX, MouseY};
+      LastKey = ActionKeyOfButton(ToolbarButtonAt(MouseX, MouseY));
+    } else {
+      LastKey = UpCase(ReadPlainKey());
+    }
+    if (LastKey != 0 && prompt.Actions.find(static_cast<char>(LastKey)) != std::string_view::npos)
+      return LastKey;
+  }
+}

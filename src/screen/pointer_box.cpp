@@ -1,0 +1,10 @@
+// Showing the pointer inside the box of a prompt.
+#include "screen/pointer_box.h"
+
+#include "screen/mouse_input.h"
+
+void ShowPointerIn(const PointerBox& box, std::optional<PointerPlace> place) {
+  ConfinePointer(box.Left, box.Top, box.Right, box.Bottom);
+  if (place) PlacePointer(place->X, place->Y);
+  ShowPointer();
+}
