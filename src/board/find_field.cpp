@@ -5,6 +5,7 @@
 
 #include "board/board_data.h"
 #include "core/game_state.h"
+#include "screen/pictures.h"
 
 uint8_t FindField() {
   // Scene pictures have no board, so nobody stands on a field of theirs.

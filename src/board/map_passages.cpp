@@ -3,11 +3,11 @@
 
 #include "board/board_data.h"
 #include "board/find_field.h"
-#include "board/walk.h"
 #include "board/walk_directions.h"
 #include "core/game_state.h"
+#include "core/hero_view.h"
+#include "screen/keyboard_input.h"
 #include "screen/pictures.h"
-#include "screen/tokens.h"
 
 namespace {
 void MoveTo(uint8_t map, uint8_t field) {

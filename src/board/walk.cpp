@@ -8,7 +8,6 @@
 #include "board/find_field.h"
 #include "board/inscriptions.h"
 #include "board/map_passages.h"
-#include "board/place_events.h"
 #include "board/toll_fields.h"
 #include "board/walk_directions.h"
 #include "board/walk_pad.h"
@@ -16,15 +15,18 @@
 #include "combat/monster_fight.h"
 #include "combat/monsters.h"
 #include "core/game_state.h"
+#include "core/hero_view.h"
 #include "places/guild.h"
 #include "places/healer.h"
 #include "places/horse_stable.h"
+#include "places/mage_village.h"
+#include "places/shop_entry.h"
 #include "platform/random.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/mouse_input.h"
-#include "screen/tokens.h"
+#include "screen/pictures.h"
 
 namespace {
 struct Point {
@@ -121,11 +123,6 @@ void MeetHeroesOnTheSpot() {
   }
 }
 }  // namespace
-
-void StopWalk() {
-  DiceRoll = 0;
-  WalkStopped = 1;
-}
 
 void Walk() {
   if (HasWalked == 1) return;

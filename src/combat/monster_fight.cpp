@@ -10,15 +10,16 @@
 #include "combat/flight.h"
 #include "combat/hero_attack.h"
 #include "core/hero_rewards.h"
+#include "core/hero_view.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "screen/action_choice.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
+#include "screen/message_line.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
-#include "screen/tokens.h"
 
 namespace {
 // Toolbar buttons 5 to 8, the only ones a fight listens to.

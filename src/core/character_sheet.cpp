@@ -6,6 +6,7 @@
 
 #include "board/board_data.h"
 #include "core/game_state.h"
+#include "core/hero_view.h"
 #include "places/item_catalogue.h"
 #include "platform/cp437.h"
 #include "platform/display.h"

@@ -2,6 +2,10 @@
 #include "core/game_state.h"
 
 #include "board/board_data.h"
+#include "screen/keyboard_input.h"
+#include "screen/message_line.h"
+#include "screen/pictures.h"
+#include "screen/tokens.h"
 
 std::array<PlayerRecord, MaxPlayers + 1> Players;
 
@@ -18,20 +22,17 @@ uint8_t GameOver = 0;
 uint8_t HasCast = 0;
 uint8_t HasWalked = 0;
 uint8_t SpellSteps = 0;
-uint8_t PicturesOff = 0;
-uint8_t ShownPicture = 0;
-std::string MessageText;
-uint8_t LastKey = 0;
 int16_t ToolbarPointerX = 0;
 int16_t ToolbarPointerY = 0;
-std::string ProgramDir;
 int16_t GraphDriver = 0;
 int16_t GraphMode = 0;
 
-std::array<std::vector<uint8_t>, MaxPlayers + 1> TokenImages;
-std::array<std::vector<uint8_t>, MaxPlayers + 1> TokenBackgrounds;
-
 PlayerRecord& CurrentHero() { return Players[CurrentPlayer]; }
+
+void StopWalk() {
+  DiceRoll = 0;
+  WalkStopped = 1;
+}
 
 void ResetGameState() {
   Players = {};

@@ -1,14 +1,14 @@
-// The one global game state: the four heroes and the variables of the turn.
+// The one global game state: the four heroes and the variables of the turn. The screen-level
+// globals (MessageText, LastKey, ShownPicture, PicturesOff, ProgramDir, the token images) live in
+// screen/.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 inline constexpr int MaxPlayers = 4;
 inline constexpr int MaxNameLength = 12;
-inline constexpr int MaxMessageLength = 255;
 
 struct PlayerRecord {
   std::string Name;  // code page 437, at most 12 characters
@@ -56,21 +56,16 @@ extern uint8_t GameOver;
 extern uint8_t HasCast;
 extern uint8_t HasWalked;
 extern uint8_t SpellSteps;
-extern uint8_t PicturesOff;
-extern uint8_t ShownPicture;
-extern std::string MessageText;  // code page 437
-extern uint8_t LastKey;
 extern int16_t ToolbarPointerX;
 extern int16_t ToolbarPointerY;
-extern std::string ProgramDir;
 extern int16_t GraphDriver;
 extern int16_t GraphMode;
 
-// The 5x6 token image of each hero and the screen patch under its token, as screen images.
-extern std::array<std::vector<uint8_t>, MaxPlayers + 1> TokenImages;
-extern std::array<std::vector<uint8_t>, MaxPlayers + 1> TokenBackgrounds;
-
 PlayerRecord& CurrentHero();
+
+// What every field event that ends the walk does: no steps are left, and the events of the walk's
+// end do not run.
+void StopWalk();
 
 // Puts every global back to its program-start value (zero, then the start values of start-up).
 void ResetGameState();

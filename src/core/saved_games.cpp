@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/hero_view.h"
 #include "core/save_file_format.h"
 #include "core/slot_files.h"
 #include "screen/characters.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "core/game_state.h"
+#include "core/hero_view.h"
 #include "core/new_game.h"
-#include "core/token_images.h"
 #include "core/turn_loop.h"
 #include "platform/display.h"
 #include "platform/host.h"

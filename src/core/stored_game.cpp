@@ -1,6 +1,8 @@
 // Copying the stored part of the game state into a StoredGame and back.
 #include "core/stored_game.h"
 
+#include "screen/pictures.h"
+
 StoredGame CaptureGame() {
   StoredGame game;
   game.TollFields = TollFields;

@@ -5,6 +5,7 @@
 #include "board/walk.h"
 #include "core/character_sheet.h"
 #include "core/game_state.h"
+#include "core/hero_view.h"
 #include "core/rest.h"
 #include "core/saved_games.h"
 #include "platform/display.h"
@@ -12,7 +13,6 @@
 #include "screen/message_line.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
-#include "screen/tokens.h"
 #include "screen/toolbar.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The healer; not there yet, so a visitor only stops and steps out again.
 #include "places/healer.h"
 
-#include "board/place_events.h"
-#include "board/walk.h"
+#include "board/place_exits.h"
+#include "core/game_state.h"
 
 void VisitHealer() {
   StopWalk();

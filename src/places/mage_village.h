@@ -1,5 +1,7 @@
 // The mage village on map 2, where spell charges are sold.
 #pragma once
 
-// A visit of the current hero; the mage-village entry of the walk puts him in front afterwards.
+// Arrival on the MageVillage field: the visit, then the hero stands in front; ends the walk.
+void MageVillageEntry();
+// A visit of the current hero.
 void VisitMageVillage();

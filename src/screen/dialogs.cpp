@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "platform/display.h"
 #include "screen/characters.h"
+#include "screen/message_line.h"
 
 namespace {
 constexpr int DialogHeight = 150;

@@ -1,7 +1,6 @@
 // The interaction patterns: the waits and the yes/no choices.
 #include "screen/interaction.h"
 
-#include "core/game_state.h"
 #include "platform/display.h"
 #include "screen/delay.h"
 #include "screen/dialogs.h"

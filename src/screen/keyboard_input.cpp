@@ -4,6 +4,8 @@
 #include "platform/host.h"
 #include "platform/keyboard_buffer.h"
 
+uint8_t LastKey = 0;
+
 namespace {
 // The scan code of an extended key whose 0 has been read; it is not in the buffer any more.
 bool scanCodePending = false;

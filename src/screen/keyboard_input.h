@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The key the current prompt read last, 0 for none.
+extern uint8_t LastKey;
+
 // True while a keystroke is buffered or the second character of an extended key is pending.
 bool KeyPressed();
 // The next character, waiting for one; an extended key reads as 0 and then its scan code.

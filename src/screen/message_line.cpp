@@ -4,6 +4,8 @@
 #include "platform/display.h"
 #include "screen/characters.h"
 
+std::string MessageText;
+
 void ShowMessage(std::string s) {
   ClearMessageLine();
   pc::OutTextXY(MessageX, MessageY, s);

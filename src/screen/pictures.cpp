@@ -3,19 +3,22 @@
 
 #include <string>
 
-#include "core/game_state.h"
 #include "platform/display.h"
 #include "platform/host.h"
 #include "screen/mouse_input.h"
 #include "screen/pcx_reader.h"
+
+uint8_t ShownPicture = 0;
+uint8_t PicturesOff = 0;
+std::string ProgramDir;
 
 namespace {
 std::string PicturePath;
 PcxHeaderBytes PcxHeader;
 }  // namespace
 
-void ShowPicture(uint8_t n) {
-  if (n == ShownPicture) return;
+bool PutPictureOnScreen(uint8_t n) {
+  if (n == ShownPicture) return false;
   // Page 1 is never drawn on, so the player sees the new picture only when it is whole.
   pc::SetVisualPage(1);
   PicturePath = ProgramDir + "/bild" + std::to_string(n) + ".pcx";
@@ -27,9 +30,9 @@ void ShowPicture(uint8_t n) {
   }
   if (pc::HasHost()) pc::CurrentHost().NotePicture(n, result == 0);
   CheckMouseDriver();
-  CurrentHero().Picture = n;
   ShownPicture = n;
   pc::SetVisualPage(0);
   ConfinePointer(10, 295, 610, 319);
   PlacePointer(423, 311);
+  return true;
 }

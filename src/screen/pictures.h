@@ -1,8 +1,18 @@
-// Scene pictures: the one way a background reaches the screen.
+// Scene pictures: the one way a background reaches the screen, and the picture on it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// Shows picture n unless it is already shown; records it as ShownPicture and as the current
-// hero's Picture; afterwards the pointer is hidden and confined to the toolbar row.
-void ShowPicture(uint8_t n);
+// The picture on the screen; 0 for none.
+extern uint8_t ShownPicture;
+// 1: the character sheet, the fight and the duel open over the map; 0: a scene picture is loaded
+// behind them first.
+extern uint8_t PicturesOff;
+// The folder the picture files are read from.
+extern std::string ProgramDir;
+
+// Loads picture n onto the screen unless it is already shown and records it as ShownPicture;
+// afterwards the pointer is hidden and confined to the toolbar row. False when n was shown already
+// and nothing happened.
+bool PutPictureOnScreen(uint8_t n);

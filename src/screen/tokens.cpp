@@ -1,23 +1,40 @@
-// Drawing and erasing a hero's token, keeping the screen patch under it.
+// The heroes' tokens: making their images, drawing and erasing them over the screen patch.
 #include "screen/tokens.h"
 
-#include "core/game_state.h"
 #include "platform/display.h"
+#include "screen/pictures.h"
+
+std::array<std::vector<uint8_t>, TokenCount + 1> TokenImages;
+std::array<std::vector<uint8_t>, TokenCount + 1> TokenBackgrounds;
 
 namespace {
 // The overview map sold by the bank shows no tokens.
 constexpr uint8_t OverviewMapPicture = 12;
 }  // namespace
 
-void DrawToken(int p, TokenAction action) {
+// Each token is a box in the hero's colour with a white frame.
+void MakeTokenImages() {
+  for (int t = 1; t <= TokenCount; ++t) {
+    const int left = 10 * t - 2, top = 10 * t, right = 10 * t + 2, bottom = 10 * t + 5;
+    pc::SetSolidFill(10 + t);
+    pc::Bar(left, top, right, bottom);
+    pc::SetColor(15);
+    pc::SetLineThickness(1);
+    pc::Rectangle(left, top, right, bottom);
+    pc::GetImage(left, top, right, bottom, TokenImages[t]);
+    // Drawing the image over itself by exclusive-or leaves the empty screen again.
+    pc::PutImage(left, top, TokenImages[t], pc::PutMode::ExclusiveOr);
+  }
+}
+
+void DrawTokenAt(int t, int x, int y, TokenAction action) {
   if (ShownPicture == OverviewMapPicture) return;
-  const PlayerRecord& hero = Players[p];
-  const int left = hero.X - 7;
-  const int top = hero.Y - 3;
+  const int left = x - 7;
+  const int top = y - 3;
   if (action == TokenAction::Save) {
-    pc::GetImage(left, top, hero.X - 2, hero.Y + 3, TokenBackgrounds[p]);
-    pc::PutImage(left, top, TokenImages[p], pc::PutMode::Replace);
+    pc::GetImage(left, top, x - 2, y + 3, TokenBackgrounds[t]);
+    pc::PutImage(left, top, TokenImages[t], pc::PutMode::Replace);
   } else {
-    pc::PutImage(left, top, TokenBackgrounds[p], pc::PutMode::Replace);
+    pc::PutImage(left, top, TokenBackgrounds[t], pc::PutMode::Replace);
   }
 }

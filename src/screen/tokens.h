@@ -1,7 +1,22 @@
-// The heroes' tokens on the map.
+// The heroes' tokens on the map: their images and the screen patches under them.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One token for each of the four heroes, numbered 1..4; slot 0 is unused.
+inline constexpr int TokenCount = 4;
+
+// The 5x6 token image of each hero and the screen patch under his token, as screen images.
+extern std::array<std::vector<uint8_t>, TokenCount + 1> TokenImages;
+extern std::array<std::vector<uint8_t>, TokenCount + 1> TokenBackgrounds;
+
+// Makes the token images, drawing and reading them back on the still empty screen.
+void MakeTokenImages();
 
 enum class TokenAction { Erase, Save };
 
-// Save draws hero p's token at its position and keeps the screen under it; Erase puts that back.
-void DrawToken(int p, TokenAction action);
+// For a hero standing at (x, y): Save draws token t there and keeps the screen under it; Erase
+// puts that back. Nothing on the overview map.
+void DrawTokenAt(int t, int x, int y, TokenAction action);

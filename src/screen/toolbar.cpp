@@ -1,7 +1,7 @@
 // Which toolbar button a click hit.
 #include "screen/toolbar.h"
 
-#include "core/game_state.h"
+#include "screen/message_line.h"
 
 const ButtonRange ToolbarButtons[ToolbarButtonCount + 1] = {
     {0, -1},    {10, 45},   {60, 95},   {110, 145}, {160, 195}, {210, 245},

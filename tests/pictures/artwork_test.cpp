@@ -15,6 +15,7 @@
 #include "board/walk_directions.h"
 #include "board/walk_pad.h"
 #include "core/game_state.h"
+#include "core/hero_view.h"
 #include "pcx_writer.h"
 #include "picture_test_helpers.h"
 #include "platform/cp437.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/hero_view.h"
 #include "noise.h"
 #include "picture_test_helpers.h"
 #include "platform/display.h"

@@ -7,6 +7,7 @@
 #include "board/board_data.h"
 #include "core/game_state.h"
 #include "save_file_examples.h"
+#include "screen/pictures.h"
 
 namespace {
 

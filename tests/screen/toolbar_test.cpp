@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game_state.h"
+#include "screen/message_line.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game_script.h"
 #include "in_process_replay.h"
 #include "platform/display.h"
+#include "screen/message_line.h"
 #include "walk_scripts.h"
 
 namespace {

@@ -7,6 +7,9 @@
 #include "core/game_state.h"
 #include "frontends/replay/quoted.h"
 #include "platform/mouse_driver.h"
+#include "screen/keyboard_input.h"
+#include "screen/message_line.h"
+#include "screen/pictures.h"
 
 namespace replay {
 
