@@ -15,9 +15,6 @@ struct FieldRecord {
   uint16_t Flags = 0;
 };
 
-// Exit bits of a field.
-enum ExitBits : uint8_t { ExitLeft = 1, ExitRight = 2, ExitUp = 4, ExitDown = 8 };
-
 // The bits of FieldRecord::Flags.
 enum FieldFlags : uint16_t {
   MonstersA = 0x0001,
@@ -49,10 +46,6 @@ inline constexpr int StartField = 27;
 
 // A position lies on a field when both coordinates are within this many pixels of the field's.
 inline constexpr int FieldTolerance = 7;
-
-// Grid step of the paths.
-inline constexpr int StepX = 27;
-inline constexpr int StepY = 22;
 
 // A long step: from Field of Map in Direction (exit bit), the X (left, right) or Y (up, down)
 // of TargetField is taken.

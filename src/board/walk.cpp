@@ -14,6 +14,7 @@
 #include "combat/duel.h"
 #include "combat/monster_fight.h"
 #include "combat/monsters.h"
+#include "combat/region_encounter.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
 #include "places/guild.h"

@@ -3,7 +3,12 @@
 
 #include <cstdint>
 
-#include "board/board_data.h"
+// Exit bits of a field.
+enum ExitBits : uint8_t { ExitLeft = 1, ExitRight = 2, ExitUp = 4, ExitDown = 8 };
+
+// Grid step of the paths.
+inline constexpr int StepX = 27;
+inline constexpr int StepY = 22;
 
 // The second codes of the arrow keys, which LastKey holds while walking.
 inline constexpr uint8_t KeyUp = 72;

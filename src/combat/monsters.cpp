@@ -1,8 +1,6 @@
 // The monster catalogue and the choice of a monster from a group.
 #include "combat/monsters.h"
 
-#include "combat/monster_fight.h"
-#include "core/game_state.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 
@@ -12,8 +10,6 @@ MonsterRecord Monster(const char* utf8Name, uint8_t gold, int16_t lifePoints, ui
                       uint8_t picture = 0) {
   return {pc::Cp437(utf8Name), gold, lifePoints, attack, picture};
 }
-
-constexpr int RegionCount = 5;
 }  // namespace
 
 const std::array<MonsterRecord, MonsterCount + 1> Monsters = {
@@ -67,10 +63,4 @@ const std::array<MonsterRecord, MonsterCount + 1> Monsters = {
 
 const MonsterRecord& MonsterOfGroup(int first) {
   return Monsters[first + pc::Random(MonsterGroupSize)];
-}
-
-void RegionEncounter() {
-  PlayerRecord& hero = CurrentHero();
-  if (hero.Region < 1 || hero.Region > RegionCount) return;
-  FightMonster(MonsterOfGroup(FirstRegionGroup + MonsterGroupSize * (hero.Region - 1)), hero);
 }

@@ -1,4 +1,4 @@
-// The catalogue of the 45 monsters and the encounters of the sub-maps.
+// The catalogue of the 45 monsters and their groups.
 #pragma once
 
 #include <array>
@@ -24,7 +24,3 @@ inline constexpr int FirstRegionGroup = 16;
 
 // One of the five monsters of the group that starts at entry first, each with equal chance.
 const MonsterRecord& MonsterOfGroup(int first);
-
-// A fight of the current hero against one monster of the group of his sub-map; nothing on a main
-// map.
-void RegionEncounter();

@@ -3,8 +3,8 @@
 
 #include <bit>
 
+#include "core/end_turn.h"
 #include "core/game_state.h"
-#include "core/turn_loop.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"

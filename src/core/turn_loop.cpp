@@ -4,6 +4,7 @@
 #include "board/spell_menu.h"
 #include "board/walk.h"
 #include "core/character_sheet.h"
+#include "core/end_turn.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
 #include "core/rest.h"
@@ -58,14 +59,6 @@ void TakeOverTokenBackgrounds() {
   }
 }
 }  // namespace
-
-void EndTurn() {
-  DrawToken(CurrentPlayer, TokenAction::Erase);
-  ++CurrentPlayer;
-  if (CurrentPlayer > PlayerCount) CurrentPlayer = 1;
-  HasCast = 0;
-  HasWalked = 0;
-}
 
 void RunCommandCycle() {
   ConfinePointer(10, 295, 610, 319);

@@ -1,7 +1,5 @@
-// The command cycle of the turn loop and passing the turn.
+// The command cycle of the turn loop.
 #pragma once
 
 // One pass: show the hero's map and token, wait for one key or toolbar click, run its command.
 void RunCommandCycle();
-// Takes the current hero's token off the map and gives the turn to the next hero.
-void EndTurn();

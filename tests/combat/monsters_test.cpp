@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/region_encounter.h"
 #include "core/game_state.h"
 #include "fake_host.h"
 #include "platform/cp437.h"

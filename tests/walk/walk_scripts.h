@@ -5,6 +5,7 @@
 
 #include "../replay_harness.h"
 #include "board/board_data.h"
+#include "board/walk_directions.h"
 
 namespace walk_test {
 
