@@ -1,0 +1,227 @@
+// The layering of src/, read from the #include lines: which folder may include which, SDL only in
+// the window, and no include circle between the files of the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Layer { Platform, Screen, Game, Frontend, None };
+
+// The layer of a path under src/, by its first folder.
+Layer LayerOf(const std::string& path) {
+  const std::string folder = path.substr(0, path.find('/'));
+  if (folder == "platform") return Layer::Platform;
+  if (folder == "screen") return Layer::Screen;
+  if (folder == "core" || folder == "board" || folder == "combat" || folder == "places") {
+    return Layer::Game;
+  }
+  if (folder == "frontends" || folder == "app") return Layer::Frontend;
+  return Layer::None;
+}
+
+bool MayInclude(Layer from, Layer to) {
+  switch (from) {
+    case Layer::Platform:
+      return to == Layer::Platform;
+    case Layer::Screen:
+      return to == Layer::Platform || to == Layer::Screen;
+    case Layer::Game:
+      return to == Layer::Platform || to == Layer::Screen || to == Layer::Game;
+    case Layer::Frontend:
+      return to != Layer::None;
+    case Layer::None:
+      return false;
+  }
+  return false;
+}
+
+struct Include {
+  std::string File;  // the including file, from src/
+  int Line;
+  std::string Target;
+  bool Angled;  // <...> rather than "..."
+};
+
+std::vector<Include> IncludesUnder(const fs::path& root) {
+  static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<Include> includes;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+    const std::string file = fs::relative(entry.path(), root).generic_string();
+    std::ifstream in(entry.path());
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      std::smatch match;
+      if (std::regex_search(line, match, includeLine)) {
+        includes.push_back({file, number, match[2].str(), match[1].str() == "<"});
+      }
+    }
+  }
+  std::sort(includes.begin(), includes.end(), [](const Include& a, const Include& b) {
+    return a.File != b.File ? a.File < b.File : a.Line < b.Line;
+  });
+  return includes;
+}
+
+std::string Where(const Include& include) {
+  return include.File + ":" + std::to_string(include.Line) + " includes " + include.Target;
+}
+
+// Every include the layering does not allow, one line each.
+std::vector<std::string> LayeringFaults(const fs::path& root) {
+  std::vector<std::string> faults;
+  for (const Include& include : IncludesUnder(root)) {
+    const bool inWindow = include.File.starts_with("frontends/sdl/");
+    if (include.Angled) {
+      if (include.Target.starts_with("SDL") && !inWindow) {
+        faults.push_back(Where(include) + ": only frontends/sdl/ sees SDL");
+      }
+      continue;
+    }
+    if (!fs::exists(root / include.Target)) {
+      faults.push_back(Where(include) + ": no file of src/ (headers are named from src/)");
+    } else if (LayerOf(include.File) == Layer::None) {
+      faults.push_back(Where(include) + ": the file lies in no layer");
+    } else if (!MayInclude(LayerOf(include.File), LayerOf(include.Target))) {
+      faults.push_back(Where(include) + ": not allowed by the layering");
+    }
+  }
+  return faults;
+}
+
+// A header and its source file count as one unit.
+std::string UnitOf(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+// The include circles between units, each written as "a -> b -> a".
+std::vector<std::string> IncludeCircles(const fs::path& root) {
+  std::map<std::string, std::set<std::string>> edges;
+  for (const Include& include : IncludesUnder(root)) {
+    if (include.Angled) continue;
+    const std::string from = UnitOf(include.File), to = UnitOf(include.Target);
+    if (from != to) edges[from].insert(to);
+  }
+  // A depth-first search; a unit met again on the current path closes a circle.
+  std::vector<std::string> circles;
+  std::map<std::string, int> state;  // 1 on the path, 2 done
+  std::vector<std::string> path;
+  auto visit = [&](auto&& self, const std::string& unit) -> void {
+    state[unit] = 1;
+    path.push_back(unit);
+    for (const std::string& next : edges[unit]) {
+      if (state[next] == 1) {
+        std::string circle;
+        for (auto at = std::find(path.begin(), path.end(), next); at != path.end(); ++at) {
+          circle += *at + " -> ";
+        }
+        circles.push_back(circle + next);
+      } else if (state[next] == 0) {
+        self(self, next);
+      }
+    }
+    path.pop_back();
+    state[unit] = 2;
+  };
+  for (const auto& [unit, targets] : edges) {
+    if (state[unit] == 0) visit(visit, unit);
+  }
+  return circles;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(IncludeLayering, EveryIncludeOfSrcKeepsToTheLayers) {
+  const std::vector<std::string> faults = LayeringFaults(RUNENPFAD_SOURCE_DIR);
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+TEST(IncludeLayering, NoIncludeCircleBetweenTheFilesOfSrc) {
+  const std::vector<std::string> circles = IncludeCircles(RUNENPFAD_SOURCE_DIR);
+  EXPECT_TRUE(circles.empty()) << Lines(circles);
+}
+
+// The checks themselves, on a small tree of their own.
+class LayeringOfATree : public ::testing::Test {
+ protected:
+  void Write(const std::string& file, const std::string& text) {
+    const fs::path path = fs::path(folder.Path()) / file;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  void SetUp() override {
+    for (const char* header :
+         {"platform/display.h", "screen/dialogs.h", "core/game_state.h", "board/walk.h",
+          "frontends/replay/script.h", "frontends/sdl/window_host.h"}) {
+      Write(header, "#pragma once\n");
+    }
+  }
+  TempFolder folder{"layering"};
+};
+
+TEST_F(LayeringOfATree, AllowsWhatEachLayerMayInclude) {
+  Write("platform/display.cpp", "#include \"platform/display.h\"\n#include <vector>\n");
+  Write("screen/dialogs.cpp", "#include \"screen/dialogs.h\"\n#include \"platform/display.h\"\n");
+  Write("core/game_state.cpp", "#include \"screen/dialogs.h\"\n#include \"board/walk.h\"\n");
+  Write(
+      "frontends/sdl/window_host.cpp",
+      "#include <SDL.h>\n#include \"core/game_state.h\"\n#include \"frontends/replay/script.h\"\n");
+  Write("app/window_main.cpp", "#include \"frontends/sdl/window_host.h\"\n");
+  EXPECT_EQ(Lines(LayeringFaults(folder.Path())), "");
+}
+
+TEST_F(LayeringOfATree, NamesEachForbiddenInclude) {
+  struct Case {
+    const char* File;
+    const char* Text;
+    const char* Fault;
+  };
+  const Case cases[] = {
+      {"platform/host.cpp", "#include \"screen/dialogs.h\"",
+       "platform/host.cpp:1 includes screen/dialogs.h: not allowed by the layering"},
+      {"screen/tokens.cpp", "\n  #  include \"core/game_state.h\"",
+       "screen/tokens.cpp:2 includes core/game_state.h: not allowed by the layering"},
+      {"combat/duel.cpp", "#include \"frontends/replay/script.h\"",
+       "combat/duel.cpp:1 includes frontends/replay/script.h: not allowed by the layering"},
+      {"board/walk.cpp", "#include <SDL.h>",
+       "board/walk.cpp:1 includes SDL.h: only frontends/sdl/ sees SDL"},
+      {"frontends/replay/script.cpp", "#include <SDL2/SDL_keycode.h>",
+       "frontends/replay/script.cpp:1 includes SDL2/SDL_keycode.h: only frontends/sdl/ sees SDL"},
+      {"places/bank.cpp", "#include \"walk.h\"",
+       "places/bank.cpp:1 includes walk.h: no file of src/ (headers are named from src/)"},
+      {"tools/helper.cpp", "#include \"core/game_state.h\"",
+       "tools/helper.cpp:1 includes core/game_state.h: the file lies in no layer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    Write(c.File, c.Text);
+    EXPECT_EQ(LayeringFaults(folder.Path()), std::vector<std::string>{c.Fault});
+    fs::remove(fs::path(folder.Path()) / c.File);
+  }
+}
+
+TEST_F(LayeringOfATree, FindsACircleThroughAHeaderAndItsSource) {
+  Write("board/walk.cpp", "#include \"board/walk.h\"\n#include \"core/game_state.h\"\n");
+  Write("core/game_state.cpp", "#include \"core/game_state.h\"\n");
+  EXPECT_EQ(Lines(IncludeCircles(folder.Path())), "");
+  Write("core/game_state.cpp", "#include \"core/game_state.h\"\n#include \"board/walk.h\"\n");
+  EXPECT_EQ(Lines(IncludeCircles(folder.Path())), "board/walk -> core/game_state -> board/walk\n");
+}
+
+}  // namespace
