@@ -1,7 +1,6 @@
 // Reading the action of a fight, duel or toll field by key or toolbar button.
 #include "screen/action_choice.h"
 
-#include "core/game_state.h"
 #include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
 #include "screen/toolbar.h"

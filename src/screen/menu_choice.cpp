@@ -1,7 +1,6 @@
 // Choosing a menu line by key or by click row.
 #include "screen/menu_choice.h"
 
-#include "core/game_state.h"
 #include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
 

@@ -1,7 +1,6 @@
 // Typing a short line one key at a time.
 #include "screen/text_entry.h"
 
-#include "core/game_state.h"
 #include "platform/display.h"
 #include "screen/characters.h"
 #include "screen/keyboard_input.h"
