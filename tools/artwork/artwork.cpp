@@ -15,11 +15,11 @@ constexpr int TitleScreen = 14;
 constexpr int VictoryScreen = 15;
 constexpr int FarewellScreen = 16;
 constexpr int GoblinClearing = 21;
-constexpr int DragonLair = 0;
+constexpr int DungeonHall = 0;
 }  // namespace
 
 bool CanDraw(int number) {
-  return (number >= DragonLair && number <= FarewellScreen) || number == GoblinClearing;
+  return (number >= DungeonHall && number <= FarewellScreen) || number == GoblinClearing;
 }
 
 Canvas DrawPicture(int number) {
@@ -38,6 +38,6 @@ Canvas DrawPicture(int number) {
     case GoblinClearing:
       return DrawGoblinClearing();
     default:
-      return DrawDragonLair();
+      return DrawDungeonScene();
   }
 }

@@ -40,6 +40,14 @@ Ink Solid(uint8_t colour) {
 
 bool DitherOn(int x, int y, int level) { return Bayer[y & 3][x & 3] < level; }
 
+uint8_t Ramp(int x, int y, double t, std::initializer_list<uint8_t> colours) {
+  const int steps = static_cast<int>(colours.size()) - 1;
+  const double at = std::clamp(t, 0.0, 1.0) * steps;
+  const int step = std::min(static_cast<int>(at), steps - 1);
+  const int level = static_cast<int>((at - step) * 17);
+  return DitherOn(x, y, level) ? colours.begin()[step + 1] : colours.begin()[step];
+}
+
 Ink Dither(uint8_t a, uint8_t b, int level) {
   return [a, b, level](int x, int y) { return DitherOn(x, y, level) ? b : a; };
 }

@@ -68,6 +68,9 @@ Ink Solid(uint8_t colour);
 // Ordered 4x4 dither: level 0 gives all `a`, level 16 all `b`.
 Ink Dither(uint8_t a, uint8_t b, int level);
 bool DitherOn(int x, int y, int level);
+// A run of tones: t from 0 to 1 passes through the colours in order, each step dithered into the
+// next, so light and shade fall off without bands.
+uint8_t Ramp(int x, int y, double t, std::initializer_list<uint8_t> colours);
 
 // Shapes laid into a mask.
 void AddRect(Mask& mask, int left, int top, int right, int bottom);

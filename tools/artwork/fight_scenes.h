@@ -1,4 +1,4 @@
-// The two scenes behind the fights: a clearing full of goblins and a dragon's lair.
+// The two scenes behind the fights: a meadow where small folk lurk and a hall under the earth.
 #pragma once
 
 #include "canvas.h"
@@ -8,4 +8,4 @@
 // Picture 21, behind the small monsters.
 Canvas DrawGoblinClearing();
 // Picture 0, behind all the others.
-Canvas DrawDragonLair();
+Canvas DrawDungeonScene();

@@ -1,4 +1,4 @@
-// The figures of the scenes: a hero in armour, a dragon and goblins.
+// The figures of the scenes: a hero in armour, and goblins.
 #include "figures.h"
 
 #include <cmath>
@@ -13,14 +13,6 @@ Ink Steel(int cx) {
     if (x < cx - 3) return DitherOn(x, y, 10) ? White : LightGrey;
     if (x > cx + 4) return DitherOn(x, y, 8) ? DarkGrey : LightGrey;
     return LightGrey;
-  };
-}
-
-Ink Scales(uint8_t light, uint8_t dark) {
-  return [=](int x, int y) -> uint8_t {
-    const int row = y / 3;
-    if ((x + (row % 2) * 2) % 4 == 0 && y % 3 == 0) return Black;
-    return DitherOn(x, y, 5) ? dark : light;
   };
 }
 
@@ -92,122 +84,72 @@ void DrawKnight(Canvas& canvas, int x, int y) {
   DrawThickLine(canvas, x - 7, y - 62, x, y - 68, 2, Yellow);
 }
 
-void DrawDragon(Canvas& canvas, int x, int y) {
-  const Ink hide = Scales(LightRed, Red);
-  // The far wing first, then tail, body, near wing, neck and head.
-  Shape(canvas,
-        {{x - 10, y - 10},
-         {x + 40, y - 58},
-         {x + 110, y - 64},
-         {x + 80, y - 40},
-         {x + 96, y - 20},
-         {x + 60, y - 18},
-         {x + 50, y}},
-        Dither(Red, Black, 7));
-  Mask tail;
-  AddStroke(tail, x + 50, y + 8, x + 110, y + 20, 18);
-  AddStroke(tail, x + 110, y + 20, x + 150, y + 6, 12);
-  AddStroke(tail, x + 150, y + 6, x + 165, y - 16, 7);
-  Blob(canvas, tail, hide, Black);
-  Shape(canvas, {{x + 162, y - 16}, {x + 170, y - 30}, {x + 172, y - 14}}, Solid(Yellow));
-  Mask body;
-  AddEllipse(body, x + 20, y + 8, 54, 26);
-  Blob(canvas, body, hide, Black);
-  Mask belly;
-  AddEllipse(belly, x + 14, y + 22, 40, 10);
-  for (int py = belly.Top; py < y + 18; ++py) {
-    for (int px = belly.Left; px <= belly.Right; ++px) belly.Remove(px, py);
+void DrawGoblin(Canvas& canvas, int x, int y, bool facingLeft, double size) {
+  const int f = facingLeft ? -1 : 1;
+  const auto at = [size](double v) { return static_cast<int>(std::lround(v * size)); };
+  const Ink skin = [x, f](int px, int py) -> uint8_t {
+    return (px - x) * f > 2 ? Green : (DitherOn(px, py, 6) ? LightGreen : Green);
+  };
+  // Bandy legs with bare feet, the far one first.
+  for (int side : {1, -1}) {
+    Mask leg;
+    AddStroke(leg, x + side * at(4), y - at(14), x + side * at(5), y - at(3), std::max(2, at(4)));
+    Blob(canvas, leg, side > 0 ? Solid(Green) : skin, Black);
+    Mask foot;
+    AddEllipse(foot, x + side * at(5) + f * at(2), y - at(2), std::max(2, at(4)),
+               std::max(1, at(2)));
+    Blob(canvas, foot, Solid(Green), Black);
   }
-  Paint(canvas, belly, [](int px, int py) -> uint8_t {
-    return py % 4 == 0 ? Brown : (DitherOn(px, py, 4) ? Brown : Yellow);
-  });
-  for (int leg : {-20, 36}) {
-    Shape(canvas,
-          {{x + leg - 8, y + 20},
-           {x + leg + 8, y + 20},
-           {x + leg + 10, y + 44},
-           {x + leg - 10, y + 44}},
-          hide);
-    for (int claw = -9; claw <= 7; claw += 5) {
-      Shape(canvas,
-            {{x + leg + claw, y + 44}, {x + leg + claw + 3, y + 44}, {x + leg + claw - 1, y + 48}},
-            Solid(White));
-    }
-  }
-  Shape(canvas,
-        {{x, y - 14},
-         {x - 30, y - 70},
-         {x - 70, y - 96},
-         {x - 40, y - 60},
-         {x - 92, y - 84},
-         {x - 52, y - 40},
-         {x - 100, y - 52},
-         {x - 36, y - 16}},
-        Dither(Red, LightRed, 4));
-  DrawLine(canvas, x - 2, y - 16, x - 70, y - 96, Black);
-  DrawLine(canvas, x - 2, y - 16, x - 92, y - 84, Black);
-  DrawLine(canvas, x - 2, y - 16, x - 100, y - 52, Black);
-  Mask neck;
-  AddStroke(neck, x - 24, y - 2, x - 60, y - 26, 22);
-  AddStroke(neck, x - 60, y - 26, x - 96, y - 30, 18);
-  Blob(canvas, neck, hide, Black);
-  // The head, jaws open towards the hero.
-  Shape(canvas,
-        {{x - 92, y - 44},
-         {x - 120, y - 44},
-         {x - 150, y - 34},
-         {x - 150, y - 28},
-         {x - 118, y - 26},
-         {x - 96, y - 20}},
-        hide);
-  Shape(canvas, {{x - 104, y - 22}, {x - 146, y - 18}, {x - 140, y - 12}, {x - 100, y - 12}}, hide);
-  for (int tooth = x - 142; tooth <= x - 108; tooth += 6) {
-    Shape(canvas, {{tooth, y - 28}, {tooth + 3, y - 28}, {tooth + 1, y - 23}}, Solid(White));
-  }
-  Shape(canvas, {{x - 100, y - 44}, {x - 92, y - 58}, {x - 108, y - 46}}, Solid(LightGrey));
-  Shape(canvas, {{x - 112, y - 44}, {x - 106, y - 56}, {x - 118, y - 44}}, Solid(LightGrey));
-  FillEllipse(canvas, x - 116, y - 38, 3, 2, Solid(Yellow));
-  canvas.Set(x - 117, y - 38, Black);
-  // Fire.
-  Mask fire;
-  for (int i = 0; i < 7; ++i) {
-    AddEllipse(fire, x - 160 - i * 12, y - 22 + i * 4, 8 + i * 2, 5 + i);
-  }
-  Paint(canvas, fire, [x, y](int px, int py) -> uint8_t {
-    const double n = SmoothNoise(px, py, 5, 3);
-    if (n > 0.62) return Yellow;
-    if (n > 0.4) return DitherOn(px, py, 8) ? Yellow : LightRed;
-    return DitherOn(px, py, 6) ? Red : LightRed;
-  });
-}
-
-void DrawGoblin(Canvas& canvas, int x, int y, bool facingLeft, int size) {
-  const int f = facingLeft ? -size : size;
-  for (int side : {-1, 1}) {
-    Shape(canvas,
-          {{x + side * 6 * size, y - 3 * size},
-           {x + side * 16 * size, y - 9 * size},
-           {x + side * 7 * size, y + 2 * size}},
-          Dither(Green, LightGreen, 6));
-  }
-  Mask head;
-  AddEllipse(head, x, y, 8 * size, 7 * size);
+  // The far arm hangs behind the body.
+  Mask backArm;
+  AddStroke(backArm, x - f * at(5), y - at(27), x - f * at(10), y - at(16), std::max(2, at(4)));
+  Blob(canvas, backArm, Solid(Green), Black);
+  // A ragged tunic with a rope belt.
+  Mask tunic;
+  AddPolygon(tunic, {{x - at(8), y - at(30)},
+                     {x + at(8), y - at(30)},
+                     {x + at(11), y - at(12)},
+                     {x + at(5), y - at(14)},
+                     {x, y - at(11)},
+                     {x - at(5), y - at(14)},
+                     {x - at(11), y - at(12)}});
   Blob(
-      canvas, head,
-      [x](int px, int py) -> uint8_t {
-        return px < x - 2 ? (DitherOn(px, py, 8) ? LightGreen : Green) : Green;
+      canvas, tunic,
+      [x, f](int px, int py) -> uint8_t {
+        if ((px - x) * f > 3) return DitherOn(px, py, 6) ? Black : Brown;
+        return DitherOn(px, py, 3) ? Red : Brown;
       },
       Black);
+  FillRect(canvas, x - at(9), y - at(19), x + at(9), y - at(18), Solid(Yellow));
+  // The club, raised in the near hand.
+  Mask club;
+  AddStroke(club, x + f * at(12), y - at(20), x + f * at(17), y - at(42), std::max(2, at(3)));
+  AddStroke(club, x + f * at(16), y - at(36), x + f * at(18), y - at(46), std::max(3, at(7)));
+  Blob(
+      canvas, club, [](int px, int py) -> uint8_t { return DitherOn(px, py, 5) ? Black : Brown; },
+      Black);
+  for (int knot : {38, 43}) canvas.Set(x + f * at(17), y - at(knot), White);
+  Mask arm;
+  AddStroke(arm, x + f * at(5), y - at(27), x + f * at(12), y - at(21), std::max(2, at(4)));
+  Blob(canvas, arm, skin, Black);
+  // The head: long ears, yellow eyes, a wide mouth with two teeth.
+  const int hy = y - at(37);
+  for (int side : {-1, 1}) {
+    Mask ear;
+    AddPolygon(ear, {{x + side * at(6), hy - at(3)},
+                     {x + side * at(17), hy - at(9)},
+                     {x + side * at(7), hy + at(2)}});
+    Blob(canvas, ear, side == f ? Solid(Green) : skin, Black);
+  }
+  Mask head;
+  AddEllipse(head, x, hy, at(8), at(7));
+  Blob(canvas, head, skin, Black);
   for (int eye : {-3, 3}) {
-    const int ex = x + eye * size + f;
-    FillRect(canvas, ex - size, y - 2 * size, ex + size, y - size, Solid(Yellow));
-    FillRect(canvas, ex, y - 2 * size, ex + size - 1, y - size, Solid(LightRed));
+    const int ex = x + at(eye) + f * at(2);
+    FillRect(canvas, ex - std::max(1, at(1)), hy - at(2), ex, hy - at(1), Solid(Yellow));
+    canvas.Set(ex, hy - at(1), Black);
   }
-  Mask mouth;
-  AddRect(mouth, x - 4 * size + f, y + 3 * size, x + 4 * size + f, y + 3 * size + size - 1);
-  Paint(canvas, mouth, Solid(Black));
-  for (int tooth : {-2, 2}) {
-    FillRect(canvas, x + tooth * size + f, y + 3 * size + size, x + tooth * size + f + size - 1,
-             y + 4 * size + size - 1, Solid(White));
-  }
+  FillRect(canvas, x - at(3) + f * at(2), hy + at(3), x + at(4) + f * at(2), hy + at(3),
+           Solid(Black));
+  for (int tooth : {-2, 2}) canvas.Set(x + at(tooth) + f * at(2), hy + at(4), White);
 }

@@ -25,37 +25,30 @@ Mask Inner(const Mask& area, int depth) {
   return inner;
 }
 
-// Grounds change their dither in a few broad steps and carry only sparse specks: calm to look
-// at, and long runs in the picture file.
-int Steps(int x, int y, int size, uint32_t seed, int first, int step, int count) {
-  return first +
-         step * std::min(static_cast<int>(SmoothNoise(x, y, size, seed) * count), count - 1);
+// Grounds change their tone in a few broad, dithered steps and carry no loose pixels of other
+// colours: calm to look at, and long runs in the picture file. Details come as small clusters.
+double Swell(int x, int y, int size, uint32_t seed, int count) {
+  const int step = std::min(static_cast<int>(SmoothNoise(x, y, size, seed) * count), count - 1);
+  return double(step) / (count - 1);
 }
 
 }  // namespace
 
 Ink Meadow(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    const double speck = PixelNoise(x, y, seed + 1);
-    if (speck < 0.004) return LightGreen;
-    if (speck > 0.997) return Black;
-    return DitherOn(x, y, Steps(x, y, 60, seed, 2, 2, 3)) ? LightGreen : Green;
+    return Ramp(x, y, 0.04 + Swell(x, y, 60, seed, 4) * 0.22, {Green, LightGreen});
   };
 }
 
 Ink ForestFloor(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    const double speck = PixelNoise(x, y, seed + 1);
-    if (speck < 0.006) return Brown;
-    if (speck > 0.995) return LightGreen;
-    return DitherOn(x, y, Steps(x, y, 50, seed, 3, 2, 3)) ? Black : Green;
+    return Ramp(x, y, 0.5 + Swell(x, y, 50, seed, 3) * 0.25, {Black, Green});
   };
 }
 
 Ink Sand(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    if (PixelNoise(x, y, seed + 1) < 0.004) return White;
-    return DitherOn(x, y, Steps(x, y, 40, seed, 4, 2, 2)) ? Brown : Yellow;
+    return Ramp(x, y, 0.62 + Swell(x, y, 40, seed, 2) * 0.13, {Brown, Yellow});
   };
 }
 
@@ -67,64 +60,59 @@ Ink Farmland(uint32_t seed) {
   };
 }
 
+// Bare mountain earth with patches of thin alpine grass.
 Ink RockGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    const double speck = PixelNoise(x, y, seed + 1);
-    if (speck < 0.006) return Brown;
-    if (speck > 0.995) return Black;
-    return DitherOn(x, y, Steps(x, y, 48, seed, 4, 2, 3)) ? LightGrey : DarkGrey;
+    if (SmoothNoise(x, y, 70, seed + 1) > 0.62) {
+      return Ramp(x, y, 0.45 + Swell(x, y, 30, seed + 2, 2) * 0.2, {Black, Green, Brown});
+    }
+    return Ramp(x, y, 0.3 + Swell(x, y, 48, seed, 3) * 0.3, {DarkGrey, Brown, LightGrey});
   };
 }
 
 Ink DeepWater(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return DitherOn(x, y, Steps(x, y, 70, seed, 0, 1, 3)) ? LightBlue : Blue;
+    return Ramp(x, y, Swell(x, y, 70, seed, 3) * 0.14, {Blue, LightBlue});
   };
 }
 
+// Wet green moss over black mud.
 Ink Marsh(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    if (PixelNoise(x, y, seed + 1) < 0.008) return Black;
-    return DitherOn(x, y, Steps(x, y, 36, seed, 6, 4, 2)) ? Brown : Green;
+    return Ramp(x, y, 0.3 + Swell(x, y, 36, seed, 3) * 0.2, {Black, Green, LightGreen});
   };
 }
 
 Ink CaveFloor(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    const double speck = PixelNoise(x, y, seed + 1);
-    if (speck < 0.004) return LightGrey;
-    if (speck > 0.995) return Brown;
-    return DitherOn(x, y, Steps(x, y, 40, seed, 3, 2, 3)) ? DarkGrey : Black;
+    return Ramp(x, y, 0.15 + Swell(x, y, 40, seed, 3) * 0.13, {Black, DarkGrey});
   };
 }
 
 Ink AshGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    if (PixelNoise(x, y, seed + 1) < 0.005) return Red;
-    return DitherOn(x, y, Steps(x, y, 44, seed, 6, 2, 3)) ? Black : DarkGrey;
+    return Ramp(x, y, 0.3 + Swell(x, y, 44, seed, 3) * 0.25, {Black, DarkGrey});
   };
 }
 
 Ink GraveGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    const double speck = PixelNoise(x, y, seed + 1);
-    if (speck < 0.004) return Green;
-    if (speck > 0.996) return Black;
-    return DitherOn(x, y, Steps(x, y, 54, seed, 6, 2, 3)) ? DarkGrey : Green;
+    return Ramp(x, y, 0.35 + Swell(x, y, 54, seed, 3) * 0.25, {DarkGrey, Green});
   };
 }
 
+// Worn paving: every stone has its own shade, some are cracked.
 Ink Flagstones(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
     const int row = y / 9;
     const int shifted = x + (row % 2) * 7;
     const int column = shifted / 14;
     if (y % 9 == 0 || shifted % 14 == 0) return DarkGrey;
-    const double tone = PixelNoise(column, row, seed);
-    const double speck = PixelNoise(x, y, seed + 1);
-    if (speck < 0.03) return DarkGrey;
-    if (tone < 0.2) return DitherOn(x, y, 6) ? DarkGrey : LightGrey;
-    return LightGrey;
+    const int u = shifted % 14, v = y % 9;
+    const uint32_t stone = Hash(column, row, seed);
+    if (stone % 5 == 0 && u == v + 3 && v > 1) return DarkGrey;
+    if (u == 1 || v == 1) return White;
+    return stone % 4 == 0 ? (DitherOn(x, y, 6) ? DarkGrey : LightGrey) : LightGrey;
   };
 }
 
@@ -143,6 +131,9 @@ void DrawWater(Canvas& canvas, const Mask& water, const Ink& shore, int shoreWid
   Paint(canvas, beach, shore);
   Paint(canvas, water, [](int x, int y) -> uint8_t { return DitherOn(x, y, 8) ? Cyan : Blue; });
   Paint(canvas, Inner(water, 3), DeepWater(seed));
+  // The sun from the upper left lights the water's lower and right rims.
+  EdgeLight(canvas, water, 0, 1, LightCyan);
+  EdgeLight(canvas, water, 1, 0, LightCyan);
   Outline(canvas, water, Black);
 }
 
@@ -154,17 +145,26 @@ void Shade(Canvas& canvas, const Mask& mask, int level) {
   }
 }
 
+// Flowers grow in small clumps of one kind: each a yellow heart with petals around it.
 void DrawFlowers(Canvas& canvas, const Mask& area, int count, uint32_t seed) {
-  const uint8_t colours[] = {Yellow, White, LightRed, LightMagenta};
+  const uint8_t colours[] = {White, LightRed, LightMagenta, Yellow};
   Sequence sequence(seed);
   const int w = area.Right - area.Left + 1, h = area.Bottom - area.Top + 1;
   if (w <= 0 || h <= 0) return;
-  for (int i = 0; i < count; ++i) {
-    const int x = area.Left + sequence.Below(w), y = area.Top + sequence.Below(h);
-    if (!area.Has(x, y)) continue;
-    const uint8_t colour = colours[sequence.Below(4)];
-    canvas.Set(x, y, colour);
-    canvas.Set(x, y + 1, Green);
+  for (int drawn = 0; drawn < count;) {
+    const int cx = area.Left + sequence.Below(w), cy = area.Top + sequence.Below(h);
+    const uint8_t petal = colours[sequence.Below(4)];
+    const int clump = 2 + sequence.Below(4);
+    drawn += clump;
+    for (int i = 0; i < clump; ++i) {
+      const int x = cx + sequence.Below(13) - 6, y = cy + sequence.Below(7) - 3;
+      if (!area.Has(x - 1, y - 1) || !area.Has(x + 1, y + 1)) continue;
+      canvas.Set(x - 1, y, petal);
+      canvas.Set(x + 1, y, petal);
+      canvas.Set(x, y - 1, petal);
+      canvas.Set(x, y, petal == Yellow ? Brown : Yellow);
+      canvas.Set(x, y + 1, Black);
+    }
   }
 }
 

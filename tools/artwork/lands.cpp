@@ -18,13 +18,18 @@ void AddRiver(Mask& water, std::initializer_list<Point> course, int width) {
 Scenery::Draw Tree() {
   return [](Canvas& c, int x, int y, uint32_t h) { DrawTree(c, x, y, static_cast<int>(h % 3), h); };
 }
+Scenery::Draw ShadedTree() {
+  return [](Canvas& c, int x, int y, uint32_t h) {
+    DrawTree(c, x, y, static_cast<int>(h % 3), h, true);
+  };
+}
 Scenery::Draw Pine() {
   return [](Canvas& c, int x, int y, uint32_t h) { DrawPine(c, x, y, static_cast<int>(h % 3), h); };
 }
-Scenery::Draw Bush() {
-  return [](Canvas& c, int x, int y, uint32_t h) {
+Scenery::Draw Bush(bool shaded = false) {
+  return [shaded](Canvas& c, int x, int y, uint32_t h) {
     const uint8_t berries[] = {Green, Green, LightRed, Yellow};
-    DrawBush(c, x, y, static_cast<int>(h % 2), berries[(h >> 4) % 4]);
+    DrawBush(c, x, y, static_cast<int>(h % 2), berries[(h >> 4) % 4], shaded);
   };
 }
 Scenery::Draw Rock() {
@@ -66,6 +71,7 @@ void FireIsland(Canvas& canvas, const Mask& clear, Mask& water) {
   Paint(canvas, LandOutside(water), Meadow(12));
   DrawWater(canvas, water, Sand(13), 7, 14);
   DrawWaves(canvas, water, 900, 15);
+  DrawTufts(canvas, LandOutside(water), 220, LightGreen, 10);
   DrawVolcano(canvas, 150, 76, 58, 58);
   Mask blocked = Blocked(clear, water);
   AddRect(blocked, 92, 10, 208, 76);
@@ -107,7 +113,7 @@ void GreenMarch(Canvas& canvas, const Mask& clear, Mask& water) {
   DrawWater(canvas, water, Dither(Green, Brown, 6), 2, 22);
   DrawWaves(canvas, water, 250, 23);
   Mask meadow = LandOutside(water);
-  DrawFlowers(canvas, meadow, 1500, 24);
+  DrawFlowers(canvas, meadow, 420, 24);
   DrawTufts(canvas, meadow, 500, LightGreen, 25);
   Scenery scenery(canvas, Blocked(clear, water), 26);
   Mask banks = water;
@@ -166,8 +172,8 @@ void DarkForest(Canvas& canvas, const Mask& clear, Mask& water) {
   DrawWaves(canvas, water, 40, 43);
   Scenery scenery(canvas, Blocked(clear, water), 44);
   scenery.Strew(0, 6, 639, LandBottom, 9, PineReach(2), true, Patches(50, 0.45, 45), Pine());
-  scenery.Strew(0, 6, 639, LandBottom, 10, TreeReach(2), true, Anywhere, Tree());
-  scenery.Strew(0, 6, 639, LandBottom, 12, BushReach(1), false, Anywhere, Bush());
+  scenery.Strew(0, 6, 639, LandBottom, 10, TreeReach(2), true, Anywhere, ShadedTree());
+  scenery.Strew(0, 6, 639, LandBottom, 12, BushReach(1), false, Anywhere, Bush(true));
   scenery.Strew(0, 6, 639, LandBottom, 30, RockReach(1), false, Sparse(0.5, 46), Rock());
   scenery.Finish();
 }
@@ -196,7 +202,8 @@ void Coast(Canvas& canvas, const Mask& clear, Mask& water) {
   DrawCropField(canvas, 380, 186, 470, 224, 55);
   DrawCropField(canvas, 480, 186, 545, 224, 56);
   AddRect(blocked, 378, 184, 547, 226);
-  DrawFlowers(canvas, LandOutside(water), 900, 57);
+  DrawFlowers(canvas, LandOutside(water), 300, 57);
+  DrawTufts(canvas, LandOutside(water), 500, LightGreen, 50);
   Scenery scenery(canvas, blocked, 58);
   Meadowland(scenery, 0.35, 59);
   scenery.Finish();

@@ -8,7 +8,6 @@
 inline constexpr int PanelTop = 287;
 inline constexpr int MessageStripTop = 336;
 
-
 enum class PanelKind { Map, Fight };
 
 // A map panel carries the walking pad; a fight scene shows crossed blades in its place.

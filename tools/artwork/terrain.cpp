@@ -36,7 +36,7 @@ Reach TreeReach(int size) {
   return {r + 3, 3 + size + 2 * r + 2, r + 5, 3};
 }
 
-void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed) {
+void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed, bool shaded) {
   const int r = 5 + 2 * size;
   const int trunk = 3 + size;
   const int cx = x, cy = y - trunk - r + 2;
@@ -50,47 +50,68 @@ void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed) {
   AddEllipse(crown, cx - r / 2, cy + 1 + static_cast<int>(h % 3), r / 2 + 1, r / 2);
   AddEllipse(crown, cx + r / 2, cy + static_cast<int>((h >> 4) % 3), r / 2 + 1, r / 2 + 1);
   AddEllipse(crown, cx + static_cast<int>((h >> 8) % 5) - 2, cy - r / 2, r / 2 + 1, r / 2);
-  Blob(canvas, crown, Rounded(cx - 1, cy - 1, r, LightGreen, Green, Black), Black);
+  const uint8_t light = shaded && h % 3 != 0 ? Green : LightGreen;
+  Blob(canvas, crown, Rounded(cx - 1, cy - 1, r, light, Green, Black), Black);
+  if (shaded) Shade(canvas, crown, 3);
 }
 
 Reach PineReach(int size) {
-  const int w = 4 + 2 * size, h = 12 + 5 * size;
+  const int w = 7 + 2 * size, h = 14 + 5 * size;
   return {w + 2, h + 4, w + 4, 3};
 }
 
+// A fir: tiers of drooping boughs, each a little different in height, width and lean; the
+// sunlit left edges of the boughs light up, the right side sinks into shadow.
 void DrawPine(Canvas& canvas, int x, int y, int size, uint32_t seed) {
-  const int w = 4 + 2 * size, h = 12 + 5 * size;
+  const uint32_t h = Hash(x, y, seed);
+  const int w = 5 + 2 * size + static_cast<int>(h % 3);
+  const int height = 10 + 5 * size + static_cast<int>((h >> 3) % 5);
+  const int tiers = 3 + static_cast<int>((h >> 6) % 2);
+  const int lean = static_cast<int>((h >> 8) % 3) - 1;
   GroundShadow(canvas, x, y, w, 2);
   Mask stem;
   AddRect(stem, x - 1, y - 3, x, y);
   Blob(canvas, stem, Solid(Brown), Black);
-  Mask body;
-  const int tiers = 3;
-  for (int t = 0; t < tiers; ++t) {
-    const int top = y - 3 - h + t * h / 4;
-    const int bottom = y - 3 - (tiers - 1 - t) * h / 5;
-    const int half = w * (t + 2) / (tiers + 1);
-    AddPolygon(body, {{x, top}, {x + half, bottom}, {x - half - 1, bottom}});
+  const bool blue = (h >> 10) % 6 == 0;  // now and then a blue-green spruce
+  const Ink needles = [=](int px, int py) -> uint8_t {
+    if (px > x + 1) return DitherOn(px, py, 9) ? Black : (blue ? Cyan : Green);
+    if (px < x - 1 && DitherOn(px, py, 3)) return LightGreen;
+    return Green;
+  };
+  // The boughs from the lowest up, each laid over the one below with its own dark rim.
+  const int top = y - 3 - height;
+  for (int t = tiers - 1; t >= 0; --t) {
+    const int tierTop = top + t * height / (tiers + 1);
+    const int bottom = y - 3 - (tiers - 1 - t) * height / (tiers + 2);
+    const int half = w * (t + 3) / (tiers + 2);
+    const int tip = x + lean * (tiers - t) / 2;
+    Mask bough;
+    AddPolygon(bough, {{tip, tierTop},
+                       {x + half + 1, bottom},
+                       {x + half / 2, bottom - 1},
+                       {x, bottom + 1},
+                       {x - half / 2, bottom - 1},
+                       {x - half - 1, bottom}});
+    Blob(canvas, bough, needles, Black);
+    for (int py = bough.Top; py <= bough.Bottom; ++py) {
+      for (int px = bough.Left; px < x; ++px) {
+        if (bough.Has(px, py) && !bough.Has(px - 1, py) && DitherOn(px, py, 10)) {
+          canvas.Set(px, py, LightGreen);
+        }
+      }
+    }
   }
-  const uint32_t tint = Hash(x, y, seed) % 3;
-  Blob(
-      canvas, body,
-      [=](int px, int py) -> uint8_t {
-        if (px < x && DitherOn(px, py, 6 + static_cast<int>(tint))) return LightGreen;
-        if (px > x + 1 && DitherOn(px, py, 6)) return Black;
-        return Green;
-      },
-      Black);
 }
 
 Reach BushReach(int size) { return {4 + size, 5 + 2 * size, 5 + size, 2}; }
 
-void DrawBush(Canvas& canvas, int x, int y, int size, uint8_t berries) {
+void DrawBush(Canvas& canvas, int x, int y, int size, uint8_t berries, bool shaded) {
   const int rx = 3 + size, ry = 2 + size;
   Mask bush;
   AddEllipse(bush, x, y - ry, rx, ry);
   AddEllipse(bush, x - rx / 2, y - ry + 1, rx / 2 + 1, ry - 1);
-  Blob(canvas, bush, Rounded(x, y - ry, rx, LightGreen, Green, Black), Black);
+  Blob(canvas, bush, Rounded(x, y - ry, rx, shaded ? Green : LightGreen, Green, Black), Black);
+  if (shaded) Shade(canvas, bush, 3);
   if (berries != Green) {
     canvas.Set(x - 1, y - ry - 1, berries);
     canvas.Set(x + 2, y - ry + 1, berries);

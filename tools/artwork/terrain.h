@@ -10,11 +10,12 @@
 // Scenery standing on the ground at its foot point (x, y); `size` scales it.
 // Each reports how far it reaches, so the placement can keep paths and places clear.
 Reach TreeReach(int size);
-void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed);
+// A shaded tree stands in the gloom under a forest roof.
+void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed, bool shaded = false);
 Reach PineReach(int size);
 void DrawPine(Canvas& canvas, int x, int y, int size, uint32_t seed);
 Reach BushReach(int size);
-void DrawBush(Canvas& canvas, int x, int y, int size, uint8_t berries);
+void DrawBush(Canvas& canvas, int x, int y, int size, uint8_t berries, bool shaded = false);
 Reach RockReach(int size);
 void DrawRock(Canvas& canvas, int x, int y, int size, uint32_t seed);
 Reach PalmReach(int size);

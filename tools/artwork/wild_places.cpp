@@ -84,10 +84,13 @@ void Swamp(Canvas& canvas, const Mask& clear, Mask& water) {
   FillLand(canvas, Marsh(71));
   Join(water, Pools(clear, 34, 0.3, 72));
   DrawWater(canvas, water, Dither(Brown, Black, 6), 2, 73);
+  // Still, dark water under a skin of duckweed, its lower rims catching the light.
   Paint(canvas, water, [](int x, int y) -> uint8_t {
-    if (PixelNoise(x, y, 74) < 0.01) return LightGreen;
-    return DitherOn(x, y, 4) ? Green : Black;
+    if (SmoothNoise(x, y, 7, 74) > 0.8) return DitherOn(x, y, 6) ? LightGreen : Green;
+    return Ramp(x, y, 0.12 + SmoothNoise(x, y, 30, 80) * 0.2, {Black, Blue, Cyan});
   });
+  EdgeLight(canvas, water, 0, 1, Cyan);
+  EdgeLight(canvas, water, 1, 0, Cyan);
   Outline(canvas, water, Black);
   Scenery scenery(canvas, Blocked(clear, water), 75);
   Mask banks = water;
@@ -246,11 +249,20 @@ void DrawFallenColumn(Canvas& canvas, int x, int y) {
 
 // Map 9: the ruins of an old city, fallen houses and columns in the grass, old pavement between.
 void Ruins(Canvas& canvas, const Mask& clear, Mask&) {
-  FillLand(canvas, [](int x, int y) -> uint8_t {
-    const double paved = SmoothNoise(x, y, 80, 91) + PixelNoise(x / 6, y / 4, 92) * 0.08;
-    if (paved > 0.72) return Flagstones(93)(x, y);
-    return Meadow(94)(x, y);
+  const auto paved = [](int x, int y) {
+    return SmoothNoise(x, y, 80, 91) + PixelNoise(x / 6, y / 4, 92) * 0.08 > 0.72;
+  };
+  FillLand(canvas, [&paved](int x, int y) -> uint8_t {
+    return paved(x, y) ? Flagstones(93)(x, y) : Meadow(94)(x, y);
   });
+  Mask grass;
+  for (int y = 0; y <= LandBottom; ++y) {
+    for (int x = 0; x < PictureWidth; ++x) {
+      if (!paved(x, y) && !clear.Has(x, y)) grass.Add(x, y);
+    }
+  }
+  DrawTufts(canvas, grass, 700, LightGreen, 90);
+  DrawFlowers(canvas, grass, 90, 89);
   Scenery scenery(canvas, clear, 95);
   scenery.Strew(0, 10, 639, LandBottom, 56, RuinReach(), false, Sparse(0.7, 96),
                 [](Canvas& c, int x, int y, uint32_t h) { DrawRuinedHouse(c, x, y, h); });
