@@ -8,6 +8,7 @@
 #include "grounds.h"
 #include "noise.h"
 #include "panel.h"
+#include "placement.h"
 #include "skies.h"
 #include "terrain.h"
 
@@ -47,7 +48,7 @@ Canvas DrawGoblinClearing() {
   FillRect(canvas, 0, GroundLine, PictureWidth - 1, PanelTop - 1, SideMeadow());
   const Mask path = FootPath();
   Paint(canvas, path, [](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.35 + SmoothNoise(x, y, 12, 5) * 0.4, {Brown, Yellow});
+    return Ramp(x, y, 0.12 + SmoothNoise(x, y, 12, 5) * 0.35, {Brown, Yellow});
   });
   Outline(canvas, path, Green);
   Mask meadow;
@@ -59,16 +60,24 @@ Canvas DrawGoblinClearing() {
     }
   }
   DrawTufts(canvas, grass, 320, LightGreen, 6);
-  DrawFlowers(canvas, grass, 60, 8);
+  DrawFlowers(canvas, grass, 160, 8);
   // The wood behind the meadow, and bushes at its sides.
   for (const int tx : {20, 70, 150, 240, 330, 420, 470, 520, 610}) {
     DrawTree(canvas, tx, GroundLine + 8, 2 + static_cast<int>(Hash(tx, 1, 2) % 2), 3);
   }
-  DrawBush(canvas, 30, 282, 1, LightRed);
-  DrawBush(canvas, 612, 200, 1, Green);
-  DrawBush(canvas, 598, 282, 1, Yellow);
+  for (const Point& bush : {Point{24, 284}, Point{44, 280}, Point{228, 280}, Point{260, 284},
+                            Point{470, 282}, Point{596, 284}, Point{616, 278}, Point{612, 240}}) {
+    DrawBush(canvas, bush.X, bush.Y, 2 + static_cast<int>(Hash(bush.X, 0, 7) % 2),
+             bush.X % 3 == 0 ? LightRed : Green);
+  }
+  // Shadows at the feet of those who are about to fight.
+  for (const Point& feet : {Point{92, 272}, Point{178, 282}, Point{566, 99}}) {
+    Mask shadow;
+    AddEllipse(shadow, feet.X + 4, feet.Y, feet.Y < 100 ? 6 : 16, feet.Y < 100 ? 1 : 3);
+    Shade(canvas, shadow, 8);
+  }
   // One goblin far off at the edge of the wood, one close in front of the hero.
-  DrawGoblin(canvas, 506, 97, true, 0.5);
+  DrawGoblin(canvas, 566, 99, true, 0.55);
   DrawGoblin(canvas, 178, 282, true, 1.3);
   DrawKnight(canvas, 96, 272);
   DrawPanel(canvas, PanelKind::Fight);
