@@ -1,4 +1,6 @@
 // main() of the window: the game on an SDL window.
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -28,6 +30,11 @@ int main() {
       exitCode = RunGame(PictureDir());
     } catch (const pc::PowerOff& off) {
       exitCode = off.ExitCode;
+    } catch (const std::exception& error) {
+      // The rules know no internal error; one (out of memory, say) ends the program with its
+      // reason instead of an abort (docs/deviations.md).
+      std::fprintf(stderr, "runenpfad: %s\n", error.what());
+      exitCode = 1;
     }
     pc::SetHost(nullptr);
   }

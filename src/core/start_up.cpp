@@ -7,12 +7,12 @@
 #include "core/hero_view.h"
 #include "core/new_game.h"
 #include "core/turn_loop.h"
-#include "platform/display.h"
 #include "platform/host.h"
 #include "screen/delay.h"
 #include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
+#include "screen/power_on.h"
 
 namespace {
 constexpr uint8_t TitlePicture = 14;
@@ -33,10 +33,9 @@ void ShowTitle() {
 }  // namespace
 
 int RunGame(const std::string& pictureDir) {
+  PowerOn();
   ResetGameState();
-  ResetKeyboardInput();
   ProgramDir = pictureDir;
-  pc::InitDisplay();
   if (!pc::CurrentHost().StartGraphics()) {
     std::puts("Fehler beim Umschalten in die Grafik !");
     return 0;

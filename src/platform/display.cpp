@@ -162,7 +162,7 @@ void OutTextXY(int x, int y, std::string_view cp437) {
     }
   }
   if (drawn) ++state.Revision;
-  if (HasHost()) CurrentHost().NoteText(screenX, screenY, state.Colour, cp437);
+  CurrentHost().NoteText(screenX, screenY, state.Colour, cp437);
 }
 
 unsigned ImageSize(int left, int top, int right, int bottom) {

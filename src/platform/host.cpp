@@ -1,15 +1,24 @@
-// The one host that drives the emulated PC.
+// The one host that drives the emulated PC, and the null host when no front end does.
 #include "platform/host.h"
 
 namespace pc {
 
 namespace {
-Host* currentHost = nullptr;
-}
 
-void SetHost(Host* host) { currentHost = host; }
+class NullHost final : public Host {
+ public:
+  bool StartGraphics() override { return false; }
+  void Poll(PollKind) override { throw PowerOff{1}; }
+  void Delay(unsigned) override {}
+  uint32_t RandomSeed() override { return 1; }
+};
 
-bool HasHost() { return currentHost != nullptr; }
+NullHost nullHost;
+Host* currentHost = &nullHost;
+
+}  // namespace
+
+void SetHost(Host* host) { currentHost = host != nullptr ? host : &nullHost; }
 
 Host& CurrentHost() { return *currentHost; }
 

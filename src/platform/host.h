@@ -36,8 +36,10 @@ struct PowerOff {
   int ExitCode = 0;
 };
 
+// The host that drives the PC; nullptr plugs the null host back in: no screen to start, no input,
+// no time. Nothing can ever arrive there, so a poll powers the PC off (exit code 1) rather than
+// wait for ever.
 void SetHost(Host* host);
-bool HasHost();
 Host& CurrentHost();
 
 }  // namespace pc

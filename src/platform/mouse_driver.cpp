@@ -70,6 +70,8 @@ void Clamp(MouseState& mouse) {
 
 MouseState& Mouse() { return state; }
 
+void PowerOnMouse() { state = DefaultState(); }
+
 bool ResetMouseDriver() {
   // Without a driver the call does nothing; the button is the hardware's and survives a reset.
   if (!state.Present) return false;

@@ -32,6 +32,8 @@ struct ReleaseReport {
 
 MouseState& Mouse();
 
+// The driver as the PC starts: present, in its default state, the button up.
+void PowerOnMouse();
 // Driver service 0: defaults, pointer hidden and centred, whole screen, arrow shape.
 bool ResetMouseDriver();
 void ShowMousePointer();

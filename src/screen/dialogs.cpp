@@ -33,11 +33,16 @@ void OpenDialog(int width) {
 void CloseDialog() {
   pc::SetViewPort(0, 0, pc::GetMaxX(), pc::GetMaxY(), true);
   pc::PutImage(DialogLeft, DialogTop, DialogBackground, pc::PutMode::Replace);
-  DialogBackground.clear();
-  DialogBackground.shrink_to_fit();
+  ForgetDialog();
   pc::SetColor(15);
 }
 }  // namespace
+
+void ForgetDialog() {
+  DialogBackground.clear();
+  DialogBackground.shrink_to_fit();
+  OpenWidth = SmallWidth;
+}
 
 void OpenSmallDialog() { OpenDialog(SmallWidth); }
 

@@ -49,4 +49,7 @@ void FlushKeyboard() {
 
 uint8_t UpCase(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
 
-void ResetKeyboardInput() { scanCodePending = false; }
+void ResetKeyboardInput() {
+  scanCodePending = false;
+  pendingScanCode = 0;
+}

@@ -156,6 +156,18 @@ void DecodePcxPicture(const PcxHeaderBytes& header, const std::string& path) {
   ClosePcxFile();
 }
 
+void ResetPcxReader() {
+  ClosePcxFile();
+  for (auto& buffer : LineBuffers) buffer.reset();
+  ReadLen = ReadBufferSize;
+  ReadPos = ReadBufferSize;
+  ReadAtEnd = false;
+  RunCount = 0;
+  RunValue = 0;
+  PcxFileSize = 0;
+  PcxFilePosition = 0;
+}
+
 uint8_t NextPcxByte() {
   if (RunCount > 0) {
     --RunCount;

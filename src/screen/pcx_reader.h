@@ -19,6 +19,9 @@ void FreeLineBuffers(const PcxHeaderBytes& header);
 // Needs the line buffers; bytes missing at the end of the file read as 0.
 void DecodePcxPicture(const PcxHeaderBytes& header, const std::string& path);
 
+// Closes a file left open and gives back the line buffers and the decoder's state (power-on).
+void ResetPcxReader();
+
 // The run-length decoder over the buffered byte reader of the file being decoded.
 uint8_t NextPcxByte();
 uint8_t NextFileByte();

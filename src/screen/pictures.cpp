@@ -28,7 +28,7 @@ bool PutPictureOnScreen(uint8_t n) {
     DecodePcxPicture(PcxHeader, PicturePath);
     FreeLineBuffers(PcxHeader);
   }
-  if (pc::HasHost()) pc::CurrentHost().NotePicture(n, result == 0);
+  pc::CurrentHost().NotePicture(n, result == 0);
   CheckMouseDriver();
   ShownPicture = n;
   pc::SetVisualPage(0);

@@ -38,10 +38,7 @@ std::string FirstMismatch(int page, const std::function<uint8_t(int, int)>& expe
 
 class DisplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(pc::HasHost());
-    pc::InitDisplay();
-  }
+  void SetUp() override { pc::InitDisplay(); }
 };
 
 TEST_F(DisplayTest, RectangleOutlineIsOneOrThreePixelsCentredOnTheSides) {

@@ -1,0 +1,16 @@
+// Switching the emulated PC on.
+#include "platform/power_on.h"
+
+#include "platform/display.h"
+#include "platform/keyboard_buffer.h"
+#include "platform/mouse_driver.h"
+
+namespace pc {
+
+void PowerOn() {
+  InitDisplay();
+  ClearKeyboardBuffer();
+  PowerOnMouse();
+}
+
+}  // namespace pc

@@ -1,0 +1,10 @@
+// Switching the emulated PC on: every part of it as it starts.
+#pragma once
+
+namespace pc {
+
+// Both pages black with the drawing state of the start, the keyboard buffer empty, the mouse
+// driver present in its default state.
+void PowerOn();
+
+}  // namespace pc

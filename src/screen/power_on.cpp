@@ -1,0 +1,16 @@
+// Switching the machine on: the emulated PC first, then what the screen layer keeps of it.
+#include "screen/power_on.h"
+
+#include "platform/power_on.h"
+#include "screen/dialogs.h"
+#include "screen/keyboard_input.h"
+#include "screen/mouse_input.h"
+#include "screen/pcx_reader.h"
+
+void PowerOn() {
+  pc::PowerOn();
+  ResetKeyboardInput();
+  MouseReleases = MouseX = MouseY = MouseButtons = 0;
+  ForgetDialog();
+  ResetPcxReader();
+}

@@ -1,0 +1,130 @@
+// Power-on: whatever a run left behind, the machine starts as new, and no host means the null host.
+#include "screen/power_on.h"
+
+#include <gtest/gtest.h>
+
+#include "core/start_up.h"
+#include "fake_host.h"
+#include "platform/display.h"
+#include "platform/host.h"
+#include "platform/keyboard_buffer.h"
+#include "platform/mouse_driver.h"
+#include "screen/dialogs.h"
+#include "screen/keyboard_input.h"
+#include "screen/mouse_input.h"
+
+namespace {
+
+// What a run that ended in the middle of a prompt leaves: drawing on both pages with its own
+// state, keys typed ahead and a scan code half read, the pointer moved, hidden and confined with
+// releases uncounted, the mouse results of the last query and a dialog open.
+void LeaveEverythingUsed() {
+  pc::SetSolidFill(4);
+  pc::Bar(0, 0, 639, 349);
+  pc::SetActivePage(1);
+  pc::Bar(0, 0, 639, 349);
+  pc::SetActivePage(0);
+  pc::SetVisualPage(1);
+  OpenWideDialog();
+  pc::SetColor(2);
+  pc::SetLineThickness(3);
+  pc::PushKeystroke({0, 72});
+  ReadKey();
+  pc::PushKeystroke({'j', 0});
+  pc::ConfineMouseX(100, 200);
+  pc::HostMouseMoved(150, 20);
+  pc::HostLeftButton(true);
+  pc::HostLeftButton(false);
+  QueryReleases();
+  pc::HostLeftButton(true);
+  pc::HostLeftButton(false);
+  pc::HideMousePointer();
+}
+
+class PowerOnTest : public ::testing::Test {
+ protected:
+  FakeHost host;
+};
+
+TEST_F(PowerOnTest, LeavesTheDisplayBlackWithTheDrawingStateOfTheStart) {
+  LeaveEverythingUsed();
+  PowerOn();
+  const pc::DisplayState& display = pc::Display();
+  for (int page = 0; page < pc::PageCount; ++page) {
+    EXPECT_TRUE(display.Pages[page] == pc::Page{}) << "page " << page;
+  }
+  EXPECT_EQ(display.VisualPage, 0);
+  EXPECT_EQ(display.ActivePage, 0);
+  EXPECT_EQ(display.View.Left, 0);
+  EXPECT_EQ(display.View.Top, 0);
+  EXPECT_EQ(display.View.Right, 639);
+  EXPECT_EQ(display.View.Bottom, 349);
+  EXPECT_EQ(display.Colour, 15);
+  EXPECT_EQ(display.FillColour, 15);
+  EXPECT_EQ(display.LineThickness, 1);
+}
+
+TEST_F(PowerOnTest, LeavesNoKeyWaitingAndNoScanCodePending) {
+  LeaveEverythingUsed();
+  PowerOn();
+  EXPECT_FALSE(pc::KeystrokeWaiting());
+  EXPECT_FALSE(KeyPressed());
+}
+
+TEST_F(PowerOnTest, LeavesTheMouseDriverAsItStartsAndNoMouseResults) {
+  LeaveEverythingUsed();
+  pc::Mouse().Present = false;
+  PowerOn();
+  const pc::MouseState& mouse = pc::Mouse();
+  EXPECT_TRUE(mouse.Present);
+  EXPECT_EQ(mouse.X, 320);
+  EXPECT_EQ(mouse.Y, 175);
+  EXPECT_EQ(mouse.MinX, 0);
+  EXPECT_EQ(mouse.MaxX, 639);
+  EXPECT_EQ(mouse.HideCounter, -1);
+  EXPECT_FALSE(mouse.LeftDown);
+  EXPECT_EQ(mouse.ReleaseCount, 0);
+  EXPECT_EQ(MouseReleases, 0);
+  EXPECT_EQ(MouseX, 0);
+  EXPECT_EQ(MouseY, 0);
+  EXPECT_EQ(MouseButtons, 0);
+}
+
+TEST_F(PowerOnTest, ForgetsTheScreenUnderADialogLeftOpen) {
+  LeaveEverythingUsed();
+  PowerOn();
+  // Closing a dialog that the new run never opened must not bring back the old run's screen.
+  CloseWideDialog();
+  EXPECT_TRUE(pc::Display().Pages[0] == pc::Page{});
+}
+
+TEST(NullHost, StartsNoGraphicsSoTheGameEndsWithItsStartUpError) {
+  pc::SetHost(nullptr);
+  PowerOn();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunGame(""), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Fehler beim Umschalten in die Grafik !\n");
+}
+
+TEST(NullHost, PowersOffAtAPollInsteadOfWaitingForEver) {
+  pc::SetHost(nullptr);
+  PowerOn();
+  try {
+    ReadKey();
+    FAIL() << "ReadKey returned without a key";
+  } catch (const pc::PowerOff& off) {
+    EXPECT_EQ(off.ExitCode, 1);
+  }
+}
+
+TEST(NullHost, TakesOverWhenTheHostIsUnplugged) {
+  {
+    FakeHost fake;
+    pc::CurrentHost().Delay(40);
+    EXPECT_EQ(fake.Clock, 40u);
+  }
+  EXPECT_FALSE(pc::CurrentHost().StartGraphics());
+  EXPECT_THROW(QueryReleases(), pc::PowerOff);
+}
+
+}  // namespace
