@@ -6,6 +6,7 @@
 
 #include "combat/fight_rules.h"
 #include "combat/fight_window.h"
+#include "core/spell_charges.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "screen/menu_choice.h"
@@ -13,9 +14,6 @@
 #include "screen/pointer_box.h"
 
 namespace {
-constexpr uint8_t LightningBit = 4;
-constexpr uint8_t OtherRaceSpells = 3;
-
 // The two spell lines of the menu, as screen rows, and the pointer's column range and place.
 constexpr MenuBand LightningBand{124, 133, 'B'};
 constexpr MenuBand FireballBand{134, 143, 'F'};
@@ -67,7 +65,7 @@ uint8_t ReadSpell(bool lightning, bool fireball) {
 }  // namespace
 
 void ChooseCombatSpell(FightState& fight) {
-  const bool lightning = (fight.Hero.SpellsReady & LightningBit) != 0;
+  const bool lightning = (fight.Hero.SpellsReady & LightningReady) != 0;
   const bool fireball = FireballCharges(fight.Hero.SpellCharges) > 0;
   if (!lightning && !fireball) {
     DrawAfterName(fight.HeroName, " hat keinen Kampfzauber !", 45);
@@ -82,7 +80,7 @@ void ChooseCombatSpell(FightState& fight) {
 }
 
 void LightningOnMonster(FightState& fight) {
-  fight.Hero.SpellsReady &= OtherRaceSpells;
+  fight.Hero.SpellsReady &= SpeedReady | MagicSleepReady;
   SpellOnMonster(fight, LightningDamage(fight.Hero.Level), "Blitzstrahl");
 }
 

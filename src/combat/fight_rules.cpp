@@ -3,13 +3,8 @@
 
 #include <algorithm>
 
+#include "core/spell_charges.h"
 #include "places/item_catalogue.h"
-
-namespace {
-constexpr int FireballShift = 4;
-constexpr int CounterMask = 3;
-constexpr int LowerCounters = 15;  // Teleportation and Heilung
-}  // namespace
 
 int Defence(const PlayerRecord& hero) {
   return Armours[hero.Armour].Protection + Shields[hero.Shield].Protection;
@@ -25,9 +20,10 @@ int LightningDamage(int level) { return level * 2 + 5; }
 
 int FireballDamage(int level) { return level * 3; }
 
-int FireballCharges(uint8_t spellCharges) { return (spellCharges >> FireballShift) & CounterMask; }
+int FireballCharges(uint8_t spellCharges) { return ChargesOf(spellCharges, Fireball); }
 
 uint8_t WithoutOneFireball(uint8_t spellCharges) {
-  const int left = FireballCharges(spellCharges) - 1;
-  return static_cast<uint8_t>((spellCharges & LowerCounters) | (left << FireballShift));
+  // Only the three counters are kept: bits 6 and 7 end up 0.
+  constexpr uint8_t Counters = 0x3F;
+  return WithCharges(spellCharges & Counters, Fireball, FireballCharges(spellCharges) - 1);
 }

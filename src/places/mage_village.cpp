@@ -1,13 +1,80 @@
-// The mage village; not there yet, so a visit sells nothing.
+// The mage village: spell charges at 25 Taler each, three in all at the most.
 #include "places/mage_village.h"
+
+#include <string>
 
 #include "board/place_exits.h"
 #include "core/game_state.h"
+#include "core/spell_charges.h"
+#include "places/item_catalogue.h"
+#include "platform/display.h"
+#include "screen/characters.h"
+#include "screen/dialogs.h"
+#include "screen/interaction.h"
+#include "screen/keyboard_input.h"
+#include "screen/menu_choice.h"
+#include "screen/message_line.h"
+#include "screen/mouse_input.h"
+#include "screen/pointer_box.h"
+
+namespace {
+constexpr uint16_t ChargePrice = 25;
+constexpr int GoldRow = 75;
+constexpr int AnswerRow = 125;
+
+constexpr MenuBand OfferBands[] = {{25, 33, '1'}, {34, 43, '2'}, {44, 53, '3'}, {54, 63, Esc}};
+
+void DrawGold(const PlayerRecord& hero) {
+  pc::OutTextXY(10, GoldRow, "Gold: " + std::to_string(hero.Gold) + " T");
+}
+
+void DrawOffers(const PlayerRecord& hero) {
+  pc::OutTextXY(10, 5, "Welchen Zauberspruch ?");
+  for (int spell = 1; spell <= 3; ++spell) {
+    pc::OutTextXY(10, 15 + 10 * spell, std::to_string(spell) + ") " + SpellNames[spell] + "  25 T");
+  }
+  pc::OutTextXY(10, 55, "[ESC] Ende");
+  DrawGold(hero);
+}
+
+// A full stock is told before the price.
+void Sell(PlayerRecord& hero, int spell) {
+  if (ChargesInAll(hero.SpellCharges) >= MaxCharges) {
+    pc::OutTextXY(10, AnswerRow, "Kein Platz mehr !");
+  } else if (hero.Gold < ChargePrice) {
+    pc::OutTextXY(10, AnswerRow, "Zu teuer !");
+  } else {
+    hero.SpellCharges =
+        WithCharges(hero.SpellCharges, spell, ChargesOf(hero.SpellCharges, spell) + 1);
+    pc::OutTextXY(10, AnswerRow, SpellNames[spell]);
+    hero.Gold = static_cast<uint16_t>(hero.Gold - ChargePrice);
+    ClearDialogLine(GoldRow);
+    DrawGold(hero);
+  }
+}
+}  // namespace
+
+void VisitMageVillage() {
+  PlayerRecord& hero = CurrentHero();
+  MessageText = hero.Name + " ist in einem Magierdorf.";
+  ShowMessage(MessageText);
+  OpenSmallDialog();
+  DrawOffers(hero);
+  for (;;) {
+    ShowPointerIn({218, 125, 350, 161}, PointerPlace{340, 160});
+    const uint8_t choice = ChooseMenuLine({.Bands = OfferBands, .Keys = "123\x1b"});
+    if (choice == Esc) break;
+    Sell(hero, choice - '0');
+    WaitForKeyOrClick(ReleaseRule::Any);
+    ClearDialogLine(AnswerRow);
+    HidePointer();
+  }
+  HidePointer();
+  CloseSmallDialog();
+}
 
 void MageVillageEntry() {
   VisitMageVillage();
   StepOutOfPlace();
   StopWalk();
 }
-
-void VisitMageVillage() {}

@@ -54,7 +54,9 @@ TEST_P(StepFromEveryField, GoesAlongTheExitsAndLongSteps) {
       const char letter = LetterOf(step.Exit);
       SCOPED_TRACE("map " + std::to_string(map) + " field " + std::to_string(field) + " " + letter);
       PlayInProcess(NewGame(1) + PlaceHero(map, field) + PresetSteps(1) +
-                    "set PreviousX -1\nset PreviousY -1\n" + WalkKeys({letter}));
+                    "set PreviousX -1\nset PreviousY -1\n" + WalkKeys({letter}) +
+                    // A place reached is left at once; every other prompt ignores Esc.
+                    "key Esc\n");
       const PlayerRecord& hero = Players[1];
       const Position now{hero.X, hero.Y};
       const std::optional<Position> target = StepTarget(map, field, step.Exit);
