@@ -5,9 +5,8 @@
 
 #include "noise.h"
 
-namespace {
+namespace {}  // namespace
 
-// The part of the area at least `depth` pixels from its rim.
 Mask Inner(const Mask& area, int depth) {
   Mask outside;
   for (int y = area.Top - depth - 1; y <= area.Bottom + depth + 1; ++y) {
@@ -24,6 +23,8 @@ Mask Inner(const Mask& area, int depth) {
   }
   return inner;
 }
+
+namespace {
 
 // Grounds change their tone in a few broad, dithered steps and carry no loose pixels of other
 // colours: calm to look at, and long runs in the picture file. Details come as small clusters.
@@ -64,9 +65,9 @@ Ink Farmland(uint32_t seed) {
 Ink RockGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
     if (SmoothNoise(x, y, 70, seed + 1) > 0.62) {
-      return Ramp(x, y, 0.45 + Swell(x, y, 30, seed + 2, 2) * 0.2, {Black, Green, Brown});
+      return Ramp(x, y, 0.55 + Swell(x, y, 30, seed + 2, 2) * 0.2, {Black, Green});
     }
-    return Ramp(x, y, 0.3 + Swell(x, y, 48, seed, 3) * 0.3, {DarkGrey, Brown, LightGrey});
+    return Ramp(x, y, 0.3 + Swell(x, y, 48, seed, 3) * 0.3, {Black, DarkGrey, Brown});
   };
 }
 
@@ -91,7 +92,7 @@ Ink CaveFloor(uint32_t seed) {
 
 Ink AshGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.3 + Swell(x, y, 44, seed, 3) * 0.25, {Black, DarkGrey});
+    return Ramp(x, y, 0.12 + Swell(x, y, 44, seed, 3) * 0.2, {Black, DarkGrey});
   };
 }
 
@@ -116,15 +117,6 @@ Ink Flagstones(uint32_t seed) {
   };
 }
 
-Ink Lava(uint32_t seed) {
-  return [seed](int x, int y) -> uint8_t {
-    const double flow = SmoothNoise(x + y / 2, y, 10, seed);
-    if (flow > 0.7) return Yellow;
-    if (flow < 0.25) return DitherOn(x, y, 8) ? Red : LightRed;
-    return LightRed;
-  };
-}
-
 void DrawWater(Canvas& canvas, const Mask& water, const Ink& shore, int shoreWidth, uint32_t seed) {
   Mask beach = water;
   Grow(beach, shoreWidth);
@@ -135,6 +127,41 @@ void DrawWater(Canvas& canvas, const Mask& water, const Ink& shore, int shoreWid
   EdgeLight(canvas, water, 0, 1, LightCyan);
   EdgeLight(canvas, water, 1, 0, LightCyan);
   Outline(canvas, water, Black);
+}
+
+void DrawLava(Canvas& canvas, const Mask& lava, uint32_t seed) {
+  // The ground beside the flow glows red, fading with the distance.
+  Mask near = lava, far = lava;
+  Grow(near, 2);
+  Grow(far, 5);
+  for (int y = far.Top; y <= far.Bottom; ++y) {
+    for (int x = far.Left; x <= far.Right; ++x) {
+      if (!far.Has(x, y) || lava.Has(x, y) || canvas.At(x, y) != Black) continue;
+      if (DitherOn(x, y, near.Has(x, y) ? 8 : 3)) canvas.Set(x, y, Red);
+    }
+  }
+  // A dark crust along the rim, then red and orange melt, and a bright core where it runs
+  // deepest; plates of cooled rock drift on it.
+  const Mask melt = Inner(lava, 2), hot = Inner(lava, 4), core = Inner(lava, 7);
+  Paint(canvas, lava, [&](int x, int y) -> uint8_t {
+    if (!melt.Has(x, y)) return DitherOn(x, y, 6) ? Black : Red;
+    const double flow = SmoothNoise(x + y / 2, y, 9, seed);
+    if (core.Has(x, y)) return flow > 0.7 ? White : Yellow;
+    if (hot.Has(x, y)) return Ramp(x, y, 0.45 + flow * 0.55, {Red, LightRed, Yellow});
+    return Ramp(x, y, 0.3 + flow * 0.4, {Red, LightRed});
+  });
+  Sequence plates(seed + 1);
+  const int w = melt.Right - melt.Left + 1, h = melt.Bottom - melt.Top + 1;
+  for (int i = 0; w > 0 && h > 0 && i < w * h / 180; ++i) {
+    const int x = melt.Left + plates.Below(w), y = melt.Top + plates.Below(h);
+    if (!melt.Has(x - 1, y) || !melt.Has(x + 2, y + 1)) continue;
+    canvas.Set(x, y, DarkGrey);
+    canvas.Set(x + 1, y, Black);
+    canvas.Set(x, y + 1, Black);
+    canvas.Set(x + 1, y + 1, Black);
+    if (plates.Below(2) == 0) canvas.Set(x + 2, y + 1, Black);
+  }
+  Outline(canvas, lava, Black);
 }
 
 void Shade(Canvas& canvas, const Mask& mask, int level) {

@@ -17,11 +17,14 @@ Ink CaveFloor(uint32_t seed);
 Ink AshGround(uint32_t seed);
 Ink GraveGround(uint32_t seed);
 Ink Flagstones(uint32_t seed);
-Ink Lava(uint32_t seed);
 
 // Water with a shore: the area is painted deep inside and shallow along its rim, and a band of
 // beach (or mud) is laid around it on the land.
 void DrawWater(Canvas& canvas, const Mask& water, const Ink& shore, int shoreWidth, uint32_t seed);
+// A flow of molten rock with a crust along its rim and a glow on the ground around it.
+void DrawLava(Canvas& canvas, const Mask& lava, uint32_t seed);
+// The part of the area at least `depth` pixels from its rim.
+Mask Inner(const Mask& area, int depth);
 // Blackens the shape in a dither of the level: a shadow on whatever lies below.
 void Shade(Canvas& canvas, const Mask& mask, int level);
 

@@ -218,18 +218,18 @@ void Mountains(Canvas& canvas, const Mask& clear, Mask& water) {
   Scenery scenery(canvas, blocked, 62);
   // Rows of peaks from the back to the front, wherever the paths leave room for them; the
   // smaller hills fill the gaps the great peaks leave.
-  for (int row = 0; row < 18; ++row) {
+  for (int row = 0; row < 15; ++row) {
     const bool great = row % 2 == 0;
-    const int foot = 40 + row * 14;
-    for (int x = (row % 4) * 13; x < PictureWidth + 40; x += great ? 60 : 46) {
+    const int foot = 40 + row * 17;
+    for (int x = (row % 4) * 17; x < PictureWidth + 40; x += great ? 74 : 52) {
       const uint32_t h = Hash(x, row, 62);
-      const int half = great ? 30 + static_cast<int>(h % 22) : 16 + static_cast<int>(h % 10);
+      const int half = great ? 36 + static_cast<int>(h % 24) : 18 + static_cast<int>(h % 12);
       const int height =
-          great ? 44 + static_cast<int>((h >> 8) % 40) : 24 + static_cast<int>((h >> 8) % 14);
-      const int px = x + static_cast<int>((h >> 16) % 20) - 10;
+          great ? 40 + static_cast<int>((h >> 8) % 40) : 16 + static_cast<int>((h >> 8) % 14);
+      const int px = x + static_cast<int>((h >> 16) % 28) - 14;
       scenery.PutShaped(px, foot, MountainShape(px, foot, half, height, 62),
                         [half, height](Canvas& c, int mx, int my, uint32_t) {
-                          DrawMountain(c, mx, my, half, height, height > 58, 62);
+                          DrawMountain(c, mx, my, half, height, height > 52, 62);
                         });
     }
   }

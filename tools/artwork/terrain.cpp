@@ -308,41 +308,73 @@ void DrawBrokenColumn(Canvas& canvas, int x, int y, int height, uint32_t seed) {
   DrawLine(canvas, x, y - 4, x, y - height + 4, DarkGrey);
 }
 
+namespace {
+
+// The outline of a mountain as the height of its skyline at each column: a rough tent around
+// the peak, with a shoulder on one side and jagged crags all along.
+struct Skyline {
+  int X, Y, HalfWidth, Height, PeakX;
+  uint32_t Seed;
+
+  Skyline(int x, int y, int halfWidth, int height, uint32_t seed)
+      : X(x), Y(y), HalfWidth(halfWidth), Height(height), Seed(Hash(x, y, seed)) {
+    PeakX = x + static_cast<int>(Seed % 9) - 4;
+  }
+  int Top(int px) const {
+    const double side = px < PeakX ? PeakX - (X - HalfWidth) : X + HalfWidth - PeakX;
+    const double u = std::abs(px - PeakX) / std::max(side, 1.0);
+    if (u >= 1) return Y;
+    const bool shoulderRight = Seed & 0x100;
+    const double onShoulder = (px > PeakX) == shoulderRight ? 1 : 0;
+    double rise = 1 - u;
+    rise = std::max(rise, onShoulder * (0.62 - std::abs(u - 0.45) * 1.3));
+    const double crags =
+        (SmoothNoise(px, Y, 4, Seed) - 0.5) * 0.16 + (SmoothNoise(px, Y, 11, Seed + 1) - 0.5) * 0.2;
+    return Y - static_cast<int>(std::max(0.0, rise + crags * rise) * Height);
+  }
+};
+
+}  // namespace
+
 Mask MountainShape(int x, int y, int halfWidth, int height, uint32_t seed) {
-  const int peakX = x + static_cast<int>(Hash(x, y, seed) % 7) - 3;
-  const int peakY = y - height;
+  const Skyline sky(x, y, halfWidth, height, seed);
   Mask body;
-  AddPolygon(body, {{x - halfWidth, y},
-                    {x - halfWidth / 2, y - height / 2 + 3},
-                    {peakX - 3, peakY + 4},
-                    {peakX, peakY},
-                    {peakX + 4, peakY + 5},
-                    {x + halfWidth / 2, y - height / 2},
-                    {x + halfWidth, y}});
+  for (int px = x - halfWidth; px <= x + halfWidth; ++px) {
+    for (int py = sky.Top(px); py <= y; ++py) body.Add(px, py);
+  }
   return body;
 }
 
 void DrawMountain(Canvas& canvas, int x, int y, int halfWidth, int height, bool snow,
                   uint32_t seed) {
-  const int peakX = x + static_cast<int>(Hash(x, y, seed) % 7) - 3;
-  const int peakY = y - height;
+  const Skyline sky(x, y, halfWidth, height, seed);
+  const int peakY = sky.Top(sky.PeakX);
   const Mask body = MountainShape(x, y, halfWidth, height, seed);
-  // The lit face lies left of the ridge that runs from the peak down to the foot.
-  const int footX = x + halfWidth / 5;
-  auto leftOfRidge = [=](int px, int py) {
-    const double t = double(py - peakY) / height;
-    return px < peakX + (footX - peakX) * t;
+  // The lit face lies left of the ridge that winds from the peak down to the foot; gullies run
+  // down the lit face and the snow line is ragged.
+  const int footX = x + halfWidth / 4;
+  const auto ridgeAt = [=](int py) {
+    const double t = double(py - peakY) / std::max(1, y - peakY);
+    return sky.PeakX + (footX - sky.PeakX) * t + (SmoothNoise(0, py, 6, sky.Seed) - 0.5) * 6;
   };
   Paint(canvas, body, [=](int px, int py) -> uint8_t {
-    const double t = double(py - peakY) / height;
-    if (snow && t < 0.3 + 0.06 * std::sin(px * 0.7)) {
-      return leftOfRidge(px, py) ? White : (DitherOn(px, py, 6) ? LightGrey : White);
+    const double t = double(py - peakY) / std::max(1, y - peakY);
+    const bool lit = px < ridgeAt(py);
+    const double gully = SmoothNoise(px + py, py / 3, 5, sky.Seed + 2);
+    if (snow && t < 0.26 + (SmoothNoise(px, 0, 5, sky.Seed + 3) - 0.5) * 0.2) {
+      return lit ? (gully < 0.22 ? LightGrey : White) : (DitherOn(px, py, 5) ? White : LightGrey);
     }
-    if (leftOfRidge(px, py)) return DitherOn(px, py, 5) ? White : LightGrey;
-    return DitherOn(px, py, 4) ? Black : DarkGrey;
+    if (lit) {
+      if (gully < 0.2) return DarkGrey;
+      // Scree at the foot.
+      if (t > 0.8 + gully * 0.15) return Ramp(px, py, (t - 0.8) * 3, {LightGrey, DarkGrey, Brown});
+      return Ramp(px, py, 0.25 + t * 0.5, {White, LightGrey, DarkGrey});
+    }
+    if (gully < 0.2) return Black;
+    return Ramp(px, py, 0.35 + t * 0.3, {LightGrey, DarkGrey, Black});
   });
+  for (int py = peakY + 1; py < y; ++py) canvas.Set(static_cast<int>(ridgeAt(py)), py, Black);
   Outline(canvas, body, Black);
-  DrawLine(canvas, peakX, peakY, footX, y, DarkGrey);
 }
 
 Mask HillShape(int x, int y, int halfWidth, int height) {

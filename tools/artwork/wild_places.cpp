@@ -46,6 +46,35 @@ Mask Pools(const Mask& clear, int size, double level, uint32_t seed) {
   return pools;
 }
 
+// The mask without its pieces smaller than `least` pixels.
+Mask WithoutSpecks(const Mask& mask, int least) {
+  Mask kept, seen;
+  std::vector<Point> piece, frontier;
+  for (int y = mask.Top; y <= mask.Bottom; ++y) {
+    for (int x = mask.Left; x <= mask.Right; ++x) {
+      if (!mask.Has(x, y) || seen.Has(x, y)) continue;
+      piece.clear();
+      frontier = {{x, y}};
+      seen.Add(x, y);
+      while (!frontier.empty()) {
+        const Point p = frontier.back();
+        frontier.pop_back();
+        piece.push_back(p);
+        for (const Point& d : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}}) {
+          const int nx = p.X + d.X, ny = p.Y + d.Y;
+          if (mask.Has(nx, ny) && !seen.Has(nx, ny)) {
+            seen.Add(nx, ny);
+            frontier.push_back({nx, ny});
+          }
+        }
+      }
+      if (static_cast<int>(piece.size()) < least) continue;
+      for (const Point& p : piece) kept.Add(p.X, p.Y);
+    }
+  }
+  return kept;
+}
+
 // Winding streams where a smooth noise crosses its middle, broken where the paths run.
 Mask Streams(const Mask& clear, int size, double width, uint32_t seed) {
   Mask keep = clear;
@@ -320,17 +349,15 @@ void FieldOfTheDead(Canvas& canvas, const Mask& clear, Mask&) {
 // Map 11: the fire mountain, black rock split by streams of lava, spires and smoking vents.
 void FireMountain(Canvas& canvas, const Mask& clear, Mask& water) {
   FillLand(canvas, AshGround(111));
-  Mask lava = Streams(clear, 90, 0.04, 112);
-  Join(lava, Pools(clear, 40, 0.16, 113));
+  // The flows stop, rounded off, a little short of the paths: no thin slivers or loose drops.
+  Mask flows = Streams(clear, 90, 0.045, 112);
+  Join(flows, Pools(clear, 40, 0.16, 113));
+  Mask lava = Inner(flows, 3);
+  Grow(lava, 3);
+  lava = WithoutSpecks(lava, 120);
+  DrawLava(canvas, lava, 114);
   Mask glow = lava;
-  Grow(glow, 3);
-  for (int y = glow.Top; y <= glow.Bottom; ++y) {
-    for (int x = glow.Left; x <= glow.Right; ++x) {
-      if (glow.Has(x, y) && !clear.Has(x, y) && DitherOn(x, y, 6)) canvas.Set(x, y, Red);
-    }
-  }
-  Paint(canvas, lava, Lava(114));
-  Outline(canvas, lava, Black);
+  Grow(glow, 5);
   Join(water, lava);
   Scenery scenery(canvas, Blocked(clear, glow), 115);
   scenery.Strew(0, 6, 639, LandBottom, 20, SpireReach(2), false, Sparse(0.45, 116),
