@@ -255,14 +255,25 @@ consteval void Join(MapFields& fields, int from, int to, uint8_t exit) {
   fields[to].Exits |= DirectionOf(exit).Back;
 }
 
+// The exit bit that leads one grid step from `from` onto `to`, or 0 when `to` lies elsewhere.
+consteval uint8_t ExitTowards(const FieldRecord& from, const FieldRecord& to) {
+  // Most pairs lie far apart; rejecting them at once keeps the build's evaluation short.
+  if (Distance(from.X, to.X) > StepX + FieldTolerance ||
+      Distance(from.Y, to.Y) > StepY + FieldTolerance) {
+    return 0;
+  }
+  for (const WalkDirection& direction : WalkDirections) {
+    if (LiesAt(to, from.X + direction.Dx, from.Y + direction.Dy)) return direction.Exit;
+  }
+  return 0;
+}
+
+// Each pair once: a field one step right of another has that one a step to its left.
 consteval void JoinNeighbours(MapFields& fields, int count) {
   for (int from = 1; from <= count; ++from) {
-    for (const WalkDirection& direction : WalkDirections) {
-      const int x = fields[from].X + direction.Dx;
-      const int y = fields[from].Y + direction.Dy;
-      for (int to = 1; to <= count; ++to) {
-        if (LiesAt(fields[to], x, y)) Join(fields, from, to, direction.Exit);
-      }
+    for (int to = from + 1; to <= count; ++to) {
+      const uint8_t exit = ExitTowards(fields[from], fields[to]);
+      if (exit != 0) Join(fields, from, to, exit);
     }
   }
 }
