@@ -2,15 +2,15 @@
 #include "core/slot_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 namespace {
 // A slot file this program writes is under 3 KB; a bigger one is not read in full.
-constexpr std::streamsize MaxSlotFileSize = 64 * 1024;
+constexpr size_t MaxSlotFileSize = 64 * 1024;
 
 std::string SlotFileName(char slot) { return std::string(1, slot) + ".sav"; }
 
@@ -25,6 +25,20 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return true;
+}
+
+// At most `limit` bytes; nothing when reading fails.
+std::optional<std::string> ReadUpTo(int fd, size_t limit) {
+  std::string bytes(limit, '\0');
+  size_t filled = 0;
+  while (filled < limit) {
+    const ssize_t got = ::read(fd, bytes.data() + filled, limit - filled);
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
 }
 
 // The rename itself reaches the disk only with the folder; a failure here leaves the old or the
@@ -47,18 +61,26 @@ std::string FoundSlots(const std::filesystem::path& folder) {
 }
 
 std::optional<std::string> ReadSlotFile(const std::filesystem::path& folder, char slot) {
-  std::ifstream file(folder / SlotFileName(slot), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes(MaxSlotFileSize, '\0');
-  file.read(bytes.data(), MaxSlotFileSize);
-  if (file.bad()) return std::nullopt;
-  bytes.resize(static_cast<size_t>(file.gcount()));
+  // Opened without waiting and read only when it is a regular file: a FIFO or a device on the
+  // slot's name would hang the game or feed it endless bytes (a deviation, see
+  // docs/deviations.md).
+  const int fd = ::open((folder / SlotFileName(slot)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<std::string> bytes;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes = ReadUpTo(fd, MaxSlotFileSize);
+  ::close(fd);
   return bytes;
 }
 
 bool WriteSlotFile(const std::filesystem::path& folder, char slot, std::string_view bytes) {
   const std::filesystem::path temporary = TemporaryPath(folder, slot);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // What lies on the temporary name goes first, and only a new regular file of our own is written:
+  // a planted link would have its target overwritten, a FIFO would hang the save (a deviation,
+  // see docs/deviations.md). A folder there stays and fails the save.
+  ::unlink(temporary.c_str());
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;

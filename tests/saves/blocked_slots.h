@@ -2,11 +2,13 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -47,33 +49,48 @@ inline bool FolderOnTheSlot(const std::filesystem::path& folder) {
   return true;
 }
 
-// Writing to /dev/full fails as on a full disk.
-inline bool DiskFull(const std::filesystem::path& folder) {
-  if (!std::filesystem::exists("/dev/full")) return false;
-  std::filesystem::create_symlink("/dev/full", folder / "A.sav.tmp");
-  return true;
-}
-
 inline const Blockade Blockades[] = {
     {"read-only folder", MakeReadOnly, {"A.sav"}},
     {"folder on the temporary name", FolderOnTheTemporaryName, {"A.sav", "A.sav.tmp"}},
     {"folder on the slot", FolderOnTheSlot, {"A.sav"}},
-    {"full disk", DiskFull, {"A.sav"}},
 };
 
-// Gives the folder back its permissions, so that it can be looked into and removed.
-inline void Unblock(const std::filesystem::path& folder) { chmod(folder.c_str(), 0755); }
+// A process may write no byte to any file, as on a full disk. The replay's trace would fail with
+// it, so only the tests that call the slot files themselves can use this one.
+inline bool DiskFull(const std::filesystem::path&) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = 0;
+  return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+inline const Blockade FullDisk = {"full disk", DiskFull, {"A.sav"}};
+
+// Gives the folder back its permissions, so that it can be looked into and removed, and the
+// process its file size.
+inline void Unblock(const std::filesystem::path& folder) {
+  chmod(folder.c_str(), 0755);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, SIG_DFL);
+}
 
 // So that test listings name the blockade instead of dumping its bytes.
 inline void PrintTo(const Blockade& blockade, std::ostream* out) { *out << blockade.What; }
 
-inline std::string BlockadeName(const Blockade& blockade) {
+// A test name made of the letters and digits of a description.
+inline std::string NameOf(const char* what) {
   std::string name;
-  for (const char* c = blockade.What; *c != '\0'; ++c) {
+  for (const char* c = what; *c != '\0'; ++c) {
     if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
   }
   return name;
 }
+
+inline std::string BlockadeName(const Blockade& blockade) { return NameOf(blockade.What); }
 
 inline std::vector<std::string> Entries(const std::filesystem::path& folder) {
   std::vector<std::string> names;

@@ -1,9 +1,13 @@
 // Slot files on disk: which slots are found, and that a save replaces a slot whole or not at all.
 #include "core/slot_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "blocked_slots.h"
 #include "replay_harness.h"
@@ -73,5 +77,85 @@ TEST_P(BlockedSlot, FailsAndKeepsWhatWasThere) {
 
 INSTANTIATE_TEST_SUITE_P(SlotFiles, BlockedSlot, ::testing::ValuesIn(saves_test::Blockades),
                          [](const auto& info) { return saves_test::BlockadeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(InProcess, BlockedSlot, ::testing::Values(saves_test::FullDisk),
+                         [](const auto& info) { return saves_test::BlockadeName(info.param); });
+
+// Something put on the temporary name of slot A, with `outside` a path beside the game's folder.
+struct Planted {
+  const char* What;
+  std::function<void(const fs::path& temporary, const fs::path& outside)> Plant;
+};
+
+void PrintTo(const Planted& planted, std::ostream* out) { *out << planted.What; }
+
+const Planted PlantedThings[] = {
+    {"link to a file",
+     [](const fs::path& temporary, const fs::path& outside) {
+       WriteFile(outside, "not a game");
+       fs::create_symlink(outside, temporary);
+     }},
+    {"link to nothing", [](const fs::path& temporary,
+                           const fs::path& outside) { fs::create_symlink(outside, temporary); }},
+    {"link to a device", [](const fs::path& temporary,
+                            const fs::path&) { fs::create_symlink("/dev/null", temporary); }},
+    {"file of an interrupted save",
+     [](const fs::path& temporary, const fs::path&) { WriteFile(temporary, "half a ga"); }},
+};
+
+class PlantedOnTheTemporaryName : public ::testing::TestWithParam<Planted> {};
+
+TEST_P(PlantedOnTheTemporaryName, IsReplacedByAFileOfTheGamesOwn) {
+  ReplayFolder folder;
+  const fs::path path = folder.Path();
+  const fs::path outside = path.parent_path() / "outside";
+  WriteFile(path / "A.sav", OldGame);
+  GetParam().Plant(path / "A.sav.tmp", outside);
+  const std::string outsideBefore = fs::exists(outside) ? ReadFile(outside) : "(none)";
+
+  ASSERT_TRUE(WriteSlotFile(path, 'A', "new game\r\n"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path / "A.sav")));
+  EXPECT_EQ(ReadFile(path / "A.sav"), "new game\r\n");
+  EXPECT_EQ(Entries(path), std::vector<std::string>{"A.sav"});
+  EXPECT_EQ(fs::exists(outside) ? ReadFile(outside) : "(none)", outsideBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(SlotFiles, PlantedOnTheTemporaryName, ::testing::ValuesIn(PlantedThings),
+                         [](const auto& info) { return saves_test::NameOf(info.param.What); });
+
+// A FIFO with a reader takes the bytes and then can be no file that reaches the disk; without a
+// reader, opening it for writing would wait for ever.
+TEST(SlotFiles, AFifoOnTheTemporaryNameIsReplacedWhetherOrNotItIsRead) {
+  for (const bool withReader : {true, false}) {
+    SCOPED_TRACE(withReader ? "with a reader" : "without a reader");
+    ReplayFolder folder;
+    const fs::path path = folder.Path();
+    const fs::path temporary = path / "A.sav.tmp";
+    ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0);
+    const int reader = withReader ? open(temporary.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+
+    const bool saved = WriteSlotFile(path, 'A', "new game\r\n");
+    if (reader >= 0) close(reader);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path / "A.sav")));
+    EXPECT_EQ(ReadFile(path / "A.sav"), "new game\r\n");
+  }
+}
+
+// What stands on a slot's name but is no regular file is not read: a device would give endless
+// bytes, a FIFO would wait for ever for a writer.
+TEST(SlotFiles, ReadsOnlyRegularFiles) {
+  ReplayFolder folder;
+  const fs::path path = folder.Path();
+  fs::create_symlink("/dev/zero", path / "A.sav");
+  ASSERT_EQ(mkfifo((path / "B.sav").c_str(), 0644), 0);
+  fs::create_directory(path / "C.sav");
+  WriteFile(path / "game", "Hans\r\n");
+  fs::create_symlink(path / "game", path / "D.sav");
+
+  EXPECT_EQ(ReadSlotFile(path, 'A'), std::nullopt);
+  EXPECT_EQ(ReadSlotFile(path, 'B'), std::nullopt);
+  EXPECT_EQ(ReadSlotFile(path, 'C'), std::nullopt);
+  EXPECT_EQ(ReadSlotFile(path, 'D'), std::optional<std::string>("Hans\r\n"));
+}
 
 }  // namespace
