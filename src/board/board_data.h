@@ -46,6 +46,9 @@ inline constexpr int StartField = 27;
 
 // A position lies on a field when both coordinates are within this many pixels of the field's.
 inline constexpr int FieldTolerance = 7;
+// How far off a field's own place a walk can leave a hero: the paths' fields lie a few pixels off
+// the grid, and long steps and the ways out of places set only one coordinate.
+inline constexpr int WalkDrift = 3;
 
 // A long step: from Field of Map in Direction (exit bit), the X (left, right) or Y (up, down)
 // of TargetField is taken.

@@ -1,6 +1,9 @@
 // The checks that keep a damaged or edited slot file from reaching the game.
 #include "core/save_file_checks.h"
 
+#include <cstdlib>
+
+#include "board/board_data.h"
 #include "board/find_field.h"
 #include "places/item_catalogue.h"
 
@@ -18,17 +21,26 @@ int SpellChargesInAll(uint8_t charges) {
   return (charges & 3) + ((charges >> 2) & 3) + ((charges >> 4) & 3);
 }
 
-// The map must be one with fields before the position can be looked up on it.
+// Where a command can leave a hero: on a field of his map that he does not leave the moment he
+// reaches it (a map's edge, a sub-map's exit, a sub-map's entrance), and no further off its place
+// than a walk takes him (a deviation, see docs/deviations.md). A hero further off could walk onto
+// no field at all.
 bool StandsOnItsMap(const PlayerRecord& hero) {
-  return hero.Picture >= 1 && hero.Picture <= MapCount &&
-         hero.Region == RegionOfMap(hero.Picture) && FieldAt(hero.Picture, hero.X, hero.Y) != 0;
+  if (hero.Picture < 1 || hero.Picture > MapCount || hero.Region != RegionOfMap(hero.Picture)) {
+    return false;
+  }
+  const uint8_t field = FieldAt(hero.Picture, hero.X, hero.Y);
+  if (field == 0) return false;
+  const FieldRecord& record = Boards[hero.Picture][field];
+  return (record.Flags & (MapEdge | SubMapEntrance)) == 0 &&
+         std::abs(record.X - hero.X) <= WalkDrift && std::abs(record.Y - hero.Y) <= WalkDrift;
 }
 
 bool HeroIsPlayable(const PlayerRecord& hero) {
-  return hero.Race >= 1 && hero.Race <= RaceCount && hero.Level >= 1 && hero.Level <= MaxLevel &&
-         hero.Weapon <= WeaponCount && hero.Armour <= ArmourCount && hero.Shield <= ShieldCount &&
-         hero.Speed >= 1 && hero.Speed <= MaxSpeed && hero.SpellsKnown <= MaxSpellsKnown &&
-         hero.RestCount <= MaxRestCount &&
+  return RaceIndices.Holds(hero.Race) && LevelIndices.Holds(hero.Level) &&
+         WeaponIndices.Holds(hero.Weapon) && ArmourIndices.Holds(hero.Armour) &&
+         ShieldIndices.Holds(hero.Shield) && hero.Speed >= 1 && hero.Speed <= MaxSpeed &&
+         hero.SpellsKnown <= MaxSpellsKnown && hero.RestCount <= MaxRestCount &&
          SpellChargesInAll(hero.SpellCharges) <= MaxSpellCharges && StandsOnItsMap(hero);
 }
 

@@ -109,11 +109,12 @@ class LineReader {
     return line;
   }
 
-  // A decimal number in [least, most]: an optional "-" and digits, nothing else on the line.
+  // A decimal number in [least, most] at the start of the line: an optional "-" and digits. A
+  // blank ends it, and the rest of the line is skipped as the game's reader skips it.
   std::optional<long> NextNumber(long least, long most) {
     const std::optional<std::string_view> line = NextLine();
     if (!line) return std::nullopt;
-    std::string_view digits = *line;
+    std::string_view digits = line->substr(0, line->find_first_of(" \t"));
     const bool negative = !digits.empty() && digits.front() == '-';
     if (negative) digits.remove_prefix(1);
     long value = 0;

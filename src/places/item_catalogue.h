@@ -61,3 +61,14 @@ struct LevelRecord {
 inline constexpr int MaxLevel = 13;
 // Levels 2..13; entries 0 and 1 unused.
 extern const std::array<LevelRecord, MaxLevel + 1> LevelTable;
+
+// The values a hero's index into one of these tables can take; anything else would read beyond it.
+struct IndexRange {
+  int Min, Max;
+  bool Holds(int value) const { return value >= Min && value <= Max; }
+};
+inline constexpr IndexRange RaceIndices{1, RaceCount};
+inline constexpr IndexRange LevelIndices{1, MaxLevel};
+inline constexpr IndexRange WeaponIndices{0, WeaponCount};
+inline constexpr IndexRange ArmourIndices{0, ArmourCount};
+inline constexpr IndexRange ShieldIndices{0, ShieldCount};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -31,6 +32,19 @@ TEST(ReplayFrontendTest, FaultyScriptIsReportedByLineAndNothingRuns) {
   EXPECT_TRUE(run.Trace.empty());
   EXPECT_TRUE(run.State.empty());
   EXPECT_FALSE(fs::exists(fs::path(folder.Path()) / "early.png"));
+}
+
+// A race or an item beyond its catalogue would make the game read beyond a table later on.
+TEST(ReplayFrontendTest, CatalogueIndicesBeyondTheTablesAreScriptErrors) {
+  const ReplayRun run =
+      RunReplay(ToTheTurnPrompt + "set Players[1].Race 9\nset Players[1].Weapon 11\nkey A\n");
+  EXPECT_EQ(run.ExitCode, 2);
+  const int first =
+      1 + static_cast<int>(std::count(ToTheTurnPrompt.begin(), ToTheTurnPrompt.end(), '\n'));
+  EXPECT_EQ(run.Errors, "line " + std::to_string(first) + ": set: 9 is out of the range 1..4\n" +
+                            "line " + std::to_string(first + 1) +
+                            ": set: 11 is out of the range 0..10\n");
+  EXPECT_TRUE(run.Trace.empty());
 }
 
 TEST(ReplayFrontendTest, InputTheGameNeverTakesStallsTheRun) {

@@ -38,6 +38,17 @@ inline std::string HansWith(int line, const std::string& value) {
   return FileOf(lines);
 }
 
+// Hans standing at (x, y) on a map of a region.
+inline std::string HeroAt(const std::string& x, const std::string& y, const std::string& picture,
+                          const std::string& region) {
+  std::vector<std::string> lines = HansLines();
+  lines[HeroLine(19) - 1] = x;
+  lines[HeroLine(20) - 1] = y;
+  lines[HeroLine(21) - 1] = picture;
+  lines[HeroLine(22) - 1] = region;
+  return FileOf(lines);
+}
+
 inline std::string HansCutAfter(int lineCount) {
   std::vector<std::string> lines = HansLines();
   lines.resize(lineCount);
@@ -74,11 +85,13 @@ inline std::vector<DamagedFile> DamagedFiles() {
       {"an empty line for a number", HansWith(39, "")},
       {"digits followed by letters", HansWith(HeroLine(5), "1a")},
       {"a blank before the number", HansWith(HeroLine(2), " 2")},
-      {"a blank after the number", HansWith(HeroLine(2), "2 ")},
       {"a plus sign", HansWith(HeroLine(3), "+40")},
       {"a minus sign alone", HansWith(HeroLine(3), "-")},
       {"a decimal point", HansWith(HeroLine(3), "40.0")},
       {"a byte above 255", HansWith(HeroLine(14), "256")},
+      {"a byte above 255 before a word", HansWith(HeroLine(14), "256 Punkte")},
+      {"gold above 65535 before a word", HansWith(HeroLine(12), "65536 Taler")},
+      {"a word before the number", HansWith(HeroLine(12), "Taler 42")},
       {"a negative byte", HansWith(HeroLine(9), "-1")},
       {"life points above 32767", HansWith(HeroLine(3), "32768")},
       {"life points below -32768", HansWith(HeroLine(3), "-32769")},
@@ -101,8 +114,14 @@ inline std::vector<DamagedFile> DamagedFiles() {
       {"picture 12, a screen without fields", HansWith(HeroLine(21), "12")},
       {"a region on a main map", HansWith(HeroLine(22), "1")},
       {"a sub-map without its region", HansWith(HeroLine(21), "7")},
+      {"x 4 pixels beside the field", HansWith(HeroLine(19), "365")},
+      {"y 4 pixels beside the field", HansWith(HeroLine(20), "112")},
       {"x 8 pixels beside the field", HansWith(HeroLine(19), "369")},
       {"y 8 pixels beside the field", HansWith(HeroLine(20), "108")},
+      {"on the edge field of map 2, off the screen", HeroAt("658", "182", "2", "0")},
+      {"on the field before the edge, but 4 pixels towards it", HeroAt("635", "182", "2", "0")},
+      {"on the exit field of the first sub-map", HeroAt("376", "280", "7", "1")},
+      {"on the entrance field of the fourth sub-map", HeroAt("469", "248", "2", "0")},
       {"the position of a field of another map", HansWith(HeroLine(19), "147")},
       {"toll field 1 on another map", HansWith(1, "3")},
       {"toll field 9 on another field", HansWith(34, "35")},

@@ -89,14 +89,14 @@ TEST(SaveFileFormat, FourHeroesComeBackWithEveryStoredField) {
   PlayerCount = 4;
   Players[1] = Wanderer(" Anna Lena  ", 1);
   Players[2] = Wanderer("Bo", 2);
-  PutOnField(Players[2], 5, 59);
+  PutOnField(Players[2], 5, 58);
   Players[2].Experience = 32768;
   Players[2].LifePoints = -32768;
   Players[3] = Wanderer("Cleo", 3);
   PutOnField(Players[3], 11, 59);
   Players[3].HasHorse = false;
   Players[4] = Wanderer("Dietrich", 4);
-  PutOnField(Players[4], 4, 1);  // above the top of the screen
+  PutOnField(Players[4], 4, 2);  // at the top of the screen
   for (int k = 1; k <= TollFieldCount; ++k) {
     TollFields[k].GuardLevel = static_cast<uint8_t>(k % 5);
     TollFields[k].Owner = static_cast<uint8_t>(k % 5);
@@ -121,7 +121,7 @@ TEST(SaveFileFormat, FourHeroesComeBackWithEveryStoredField) {
   EXPECT_EQ(Players[2].Experience, 32768);
   EXPECT_EQ(Players[2].Gold, 65535);
   EXPECT_EQ(Players[2].LifePoints, -32768);
-  EXPECT_EQ(Players[4].Y, -6);
+  EXPECT_EQ(Players[4].Y, 16);
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(Players[p].PortraitPicture, 0) << "hero " << p;
   EXPECT_EQ(GameOver, 0);
   EXPECT_EQ(FirstRound, 0);
@@ -165,8 +165,12 @@ TEST(SaveFileFormat, ReadsFilesThatOnlyLookDifferent) {
        "Hans Christi"},
       {"a name with an umlaut", HansWith(HeroLine(1), "J\x94rg"), HeroLine(1), "J\x94rg"},
       {"leading zeros", HansWith(HeroLine(5), "013"), HeroLine(5), "13"},
-      {"x 7 pixels beside the field", HansWith(HeroLine(19), "368"), HeroLine(19), "368"},
-      {"y 7 pixels beside the field", HansWith(HeroLine(20), "109"), HeroLine(20), "109"},
+      {"x 3 pixels beside the field", HansWith(HeroLine(19), "364"), HeroLine(19), "364"},
+      {"y 3 pixels beside the field", HansWith(HeroLine(20), "113"), HeroLine(20), "113"},
+      {"a word after the number", HansWith(HeroLine(12), "42 Taler"), HeroLine(12), "42"},
+      {"a blank after the number", HansWith(HeroLine(2), "2 "), HeroLine(2), "2"},
+      {"a tab and more after the number", HansWith(HeroLine(3), "-5\tLeben, 7"), HeroLine(3), "-5"},
+      {"a word after a flag", HansWith(39, "1 ja"), 39, "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -177,6 +181,27 @@ TEST(SaveFileFormat, ReadsFilesThatOnlyLookDifferent) {
     std::vector<std::string> expected = HansLines();
     expected[c.Line - 1] = c.Stored;
     EXPECT_EQ(SaveFileOfTheGame(), FileOf(expected));
+  }
+}
+
+// Long steps and the ways out of places set one coordinate only, so a walk can leave a hero a few
+// pixels off a field; such a game must load again.
+TEST(SaveFileFormat, TakesHeroesWhereverAWalkLeavesThem) {
+  struct Place {
+    const char* What;
+    const char *X, *Y, *Picture, *Region;
+  };
+  const Place places[] = {
+      {"the start field", "361", "116", "2", "0"},
+      {"3 pixels left of field 11 of map 3, after the long step onto it", "221", "169", "3", "0"},
+      {"2 pixels below field 5 of map 3", "143", "213", "3", "0"},
+      {"a toll field", "469", "204", "2", "0"},
+      {"the field above the first sub-map's exit", "376", "258", "7", "1"},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.What);
+    EXPECT_TRUE(ParseSaveFile(saves_test::HeroAt(place.X, place.Y, place.Picture, place.Region))
+                    .has_value());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "board/board_data.h"
 #include "core/game_state.h"
 #include "frontends/replay/quoted.h"
+#include "places/item_catalogue.h"
 #include "platform/mouse_driver.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
@@ -24,6 +25,16 @@ StateVariable Number(std::string name, T* field) {
           0,
           [field] { return std::to_string(+*field); },
           [field](const StateValue& value) { *field = static_cast<T>(std::get<int64_t>(value)); }};
+}
+
+// An index into a catalogue takes only the values the saved-game loader takes, so that no script
+// makes the game read beyond a table.
+template <typename T>
+StateVariable Index(std::string name, T* field, IndexRange range) {
+  StateVariable variable = Number(std::move(name), field);
+  variable.Min = range.Min;
+  variable.Max = range.Max;
+  return variable;
 }
 
 StateVariable Text(std::string name, std::string* field, size_t maxLength) {
@@ -77,18 +88,18 @@ void AddPlayer(std::vector<StateVariable>& v, int p) {
   PlayerRecord& r = Players[p];
   const std::string prefix = "Players[" + std::to_string(p) + "].";
   v.push_back(Text(prefix + "Name", &r.Name, MaxNameLength));
-  v.push_back(Number(prefix + "Race", &r.Race));
+  v.push_back(Index(prefix + "Race", &r.Race, RaceIndices));
   v.push_back(Number(prefix + "LifePoints", &r.LifePoints));
   v.push_back(Number(prefix + "MaxLifePoints", &r.MaxLifePoints));
   v.push_back(Number(prefix + "SpellsReady", &r.SpellsReady));
   v.push_back(Number(prefix + "SpellsKnown", &r.SpellsKnown));
   v.push_back(Number(prefix + "SpellCharges", &r.SpellCharges));
   v.push_back(Number(prefix + "Spare1", &r.Spare1));
-  v.push_back(Number(prefix + "Level", &r.Level));
+  v.push_back(Index(prefix + "Level", &r.Level, LevelIndices));
   v.push_back(Number(prefix + "Speed", &r.Speed));
-  v.push_back(Number(prefix + "Weapon", &r.Weapon));
-  v.push_back(Number(prefix + "Armour", &r.Armour));
-  v.push_back(Number(prefix + "Shield", &r.Shield));
+  v.push_back(Index(prefix + "Weapon", &r.Weapon, WeaponIndices));
+  v.push_back(Index(prefix + "Armour", &r.Armour, ArmourIndices));
+  v.push_back(Index(prefix + "Shield", &r.Shield, ShieldIndices));
   v.push_back(Number(prefix + "HitChance", &r.HitChance));
   v.push_back(Number(prefix + "Spare2", &r.Spare2));
   v.push_back(Number(prefix + "Experience", &r.Experience));
