@@ -99,23 +99,25 @@ TEST_F(ArtworkTest, OtherPicturesDecodeBackToTheirOwnImage) {
   }
 }
 
-// A hero's token covers x - 7 .. x - 2, y - 3 .. y + 3 of his field: there the map must show one
-// plain colour of a stepping stone, never a token's colour or white, so that every token stands
-// out wherever it is.
-TEST_F(ArtworkTest, EveryFieldOnScreenIsAPlainStoneUnderTheToken) {
-  const std::array<uint8_t, 4> stoneColours = {8, 2, 4, 5};
+// A hero's token covers x - 7 .. x - 2, y - 3 .. y + 3 of his field: there every map shows the
+// plain dark grey of a stone or of a coloured stone's hollow, never a token's colour or white, so
+// that every token stands out wherever it is. Around it the stone shows what waits on the field,
+// in the colours the start screen explains.
+TEST_F(ArtworkTest, EveryFieldOnScreenIsAStoneOfItsKindWithADarkPlaceForTheToken) {
   for (int map = 1; map <= MapCount; ++map) {
     const Screen& screen = LoadedMaps()[map];
     for (int field = 1; field <= FieldCount(map); ++field) {
       const FieldRecord& f = Boards[map][field];
-      if (f.X - 7 < 0 || f.X - 2 >= pc::ScreenWidth || f.Y - 3 < 0) continue;
+      if (f.X - 7 < 0 || f.X - 2 >= pc::ScreenWidth || f.Y - 5 < 0) continue;
       SCOPED_TRACE("map " + std::to_string(map) + " field " + std::to_string(field));
-      const uint8_t stone = screen.At(f.X, f.Y);
-      EXPECT_NE(std::find(stoneColours.begin(), stoneColours.end(), stone), stoneColours.end())
-          << "colour " << int(stone);
       for (int y = f.Y - 3; y <= f.Y + 3; ++y) {
-        for (int x = f.X - 7; x <= f.X - 2; ++x) ASSERT_EQ(screen.At(x, y), stone) << x << "," << y;
+        for (int x = f.X - 7; x <= f.X - 2; ++x) ASSERT_EQ(screen.At(x, y), 8) << x << "," << y;
       }
+      uint8_t kind = 8;
+      if (f.Flags & MonstersA) kind = 2;
+      if (f.Flags & (MonstersB | Encounter)) kind = 4;
+      if (f.Flags & MonstersC) kind = 5;
+      EXPECT_EQ(screen.At(f.X - 5, f.Y - 5), kind);
     }
   }
 }

@@ -117,13 +117,24 @@ void DrawRoads(Canvas& canvas, const MapGeometry& geometry, const PathStyle& sty
 
 void DrawStone(Canvas& canvas, int x, int y, uint16_t flags) {
   const StoneLook look = LookOf(flags);
+  const int grow = look.Fill == DarkGrey ? 0 : 1;  // around its hollow a coloured stone is larger
   Mask stone;
-  AddEllipse(stone, x, y, StoneRadiusX, StoneRadiusY);
+  AddEllipse(stone, x, y, StoneRadiusX + grow, StoneRadiusY + grow);
   Paint(canvas, stone, Solid(look.Fill));
   EdgeLight(canvas, stone, -1, -1, look.Rim);
   EdgeLight(canvas, stone, 0, -1, look.Rim);
   EdgeLight(canvas, stone, 1, 1, Black);
   Outline(canvas, stone, Black);
+  // A coloured stone has a grey hollow where a hero's token stands (x - 2 .. x + 3,
+  // y - 3 .. y + 3 from its centre), so that a light red token shows on a red stone and a
+  // light magenta one on a purple stone.
+  if (look.Fill == DarkGrey) return;
+  Mask hollow;
+  AddRect(hollow, x - 3, y - 4, x + 3, y + 3);
+  hollow.Remove(x - 3, y - 4);
+  Paint(canvas, hollow, Solid(DarkGrey));
+  EdgeLight(canvas, hollow, -1, 0, Black);
+  EdgeLight(canvas, hollow, 0, -1, Black);
 }
 
 void DrawStones(Canvas& canvas, const MapGeometry& geometry) {
