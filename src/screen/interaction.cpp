@@ -71,7 +71,7 @@ void YesNoChoice(int y, const YesNoPointer& pointer) {
       const int dialogX = MouseX - DialogLeft;
       LastKey = (dialogX >= 15 && dialogX <= 63) ? 'J' : 'N';
     } else {
-      LastKey = UpCase(ReadKey());
+      LastKey = UpCase(ReadPlainKey());
     }
   } while (LastKey != 'J' && LastKey != 'N');
   HidePointer();

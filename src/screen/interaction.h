@@ -29,7 +29,8 @@ struct YesNoPointer {
 };
 
 // "  Ja        Nein" at dialog line y of the open dialog, with the pointer over the line and put
-// on "Nein"; leaves 'J' or 'N' in LastKey. A click left of dialog column 64 means "Ja".
+// on "Nein"; leaves 'J' or 'N' in LastKey. A click left of dialog column 64 means "Ja"; an
+// extended key is taken whole and answers nothing.
 void YesNoChoice(int y);
 // The same question with a pointer of its own.
 void YesNoChoice(int y, const YesNoPointer& pointer);

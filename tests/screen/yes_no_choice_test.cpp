@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"LowerCaseJ", {Key('j')}, 'J'},
                       AnswerCase{"LowerCaseN", {Key('n')}, 'N'},
                       AnswerCase{"OtherKeysAreIgnored", {Key('x'), Key(Esc), Key('J')}, 'J'},
-                      AnswerCase{"DoubleClickIsIgnored", {DoubleClick(240, 147), Key('n')}, 'N'}),
+                      AnswerCase{"DoubleClickIsIgnored", {DoubleClick(240, 147), Key('n')}, 'N'},
+                      // Keypad plus arrives as 0 and 78, the code of "N": taken whole, it is no
+                      // answer.
+                      AnswerCase{"ExtendedKeyIsTakenWhole", {Extended('N'), Key('j')}, 'J'}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(YesNoChoice, DrawsTheLineAndPutsThePointerOnNein) {

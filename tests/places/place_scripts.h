@@ -1,0 +1,78 @@
+// Replay script pieces for the places: Hans set up and walked onto a place, and what he sees there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../game_script.h"
+#include "../replay_harness.h"
+#include "../walk/walk_scripts.h"
+
+namespace place_test {
+
+using game_script::Key;
+using game_script::NewGame;
+using game_script::SetHero;
+using walk_test::Hero;
+using walk_test::Number;
+
+// A new game of Hans alone: the set-up (SetHero lines) is done, then he stands on field `front`
+// of `map` and walks one step in `direction` (L, R, U or D) onto the place, whose dialog waits for
+// the first key of `keys`.
+inline std::string Visit(int map, int front, const std::string& direction, const std::string& setUp,
+                         const std::string& keys) {
+  return NewGame(1) + setUp + walk_test::PlaceHero(map, front) + walk_test::PresetSteps(1) +
+         walk_test::WalkKeys(direction) + "idle 1\n" + keys;
+}
+
+// The keys one after the other, each a Key(): "k", "Esc", "Space" ...
+inline std::string Keys(std::initializer_list<std::string> keys) {
+  std::string script;
+  for (const std::string& key : keys) script += Key(key);
+  return script;
+}
+
+inline std::string Click(int x, int y) {
+  return "click " + std::to_string(x) + " " + std::to_string(y) + "\nidle 1\n";
+}
+
+inline std::string Gold(int taler) { return SetHero("Gold", std::to_string(taler)); }
+inline std::string Race(int race) { return SetHero("Race", std::to_string(race)); }
+
+struct Pointer {
+  int MinX, MaxX, MinY, MaxY;  // the box it is kept in
+  int X, Y;
+};
+
+// Where the pointer was kept and stood when the run ended, and that it was shown.
+inline void ExpectPointer(const ReplayRun& run, const Pointer& pointer) {
+  EXPECT_EQ(Number(run, "Mouse.MinX"), pointer.MinX);
+  EXPECT_EQ(Number(run, "Mouse.MaxX"), pointer.MaxX);
+  EXPECT_EQ(Number(run, "Mouse.MinY"), pointer.MinY);
+  EXPECT_EQ(Number(run, "Mouse.MaxY"), pointer.MaxY);
+  EXPECT_EQ(Number(run, "Mouse.X"), pointer.X);
+  EXPECT_EQ(Number(run, "Mouse.Y"), pointer.Y);
+  EXPECT_EQ(Number(run, "Mouse.Shown"), 1);
+}
+
+// The lines drawn at dialog column 10, the first at row `top`, each next one 10 rows lower; an
+// empty string stands for a row left blank.
+inline void ExpectDialogLines(const ReplayRun& run, int top,
+                              const std::vector<std::string>& lines) {
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].empty()) continue;
+    EXPECT_TRUE(DrawnAt(run, 10, top + 10 * static_cast<int>(k), lines[k])) << lines[k];
+  }
+}
+
+// After the visit: the hero's token stands at height y, in front of the place, and the move is
+// over.
+inline void ExpectInFront(const ReplayRun& run, int y) {
+  EXPECT_EQ(Number(run, Hero("Y")), y);
+  EXPECT_EQ(Number(run, "DiceRoll"), 0);
+  EXPECT_EQ(Number(run, "WalkStopped"), 1);
+}
+
+}  // namespace place_test
