@@ -2,8 +2,10 @@
 #include "grounds.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "noise.h"
+#include "placement.h"
 
 namespace {}  // namespace
 
@@ -22,6 +24,34 @@ Mask Inner(const Mask& area, int depth) {
     }
   }
   return inner;
+}
+
+Mask WithoutSpecks(const Mask& mask, int least) {
+  Mask kept, seen;
+  std::vector<Point> piece, frontier;
+  for (int y = mask.Top; y <= mask.Bottom; ++y) {
+    for (int x = mask.Left; x <= mask.Right; ++x) {
+      if (!mask.Has(x, y) || seen.Has(x, y)) continue;
+      piece.clear();
+      frontier = {{x, y}};
+      seen.Add(x, y);
+      while (!frontier.empty()) {
+        const Point p = frontier.back();
+        frontier.pop_back();
+        piece.push_back(p);
+        for (const Point& d : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}}) {
+          const int nx = p.X + d.X, ny = p.Y + d.Y;
+          if (mask.Has(nx, ny) && !seen.Has(nx, ny)) {
+            seen.Add(nx, ny);
+            frontier.push_back({nx, ny});
+          }
+        }
+      }
+      if (static_cast<int>(piece.size()) < least) continue;
+      for (const Point& p : piece) kept.Add(p.X, p.Y);
+    }
+  }
+  return kept;
 }
 
 namespace {

@@ -25,6 +25,8 @@ void DrawWater(Canvas& canvas, const Mask& water, const Ink& shore, int shoreWid
 void DrawLava(Canvas& canvas, const Mask& lava, uint32_t seed);
 // The part of the area at least `depth` pixels from its rim.
 Mask Inner(const Mask& area, int depth);
+// The mask without its pieces smaller than `least` pixels.
+Mask WithoutSpecks(const Mask& mask, int least);
 // Blackens the shape in a dither of the level: a shadow on whatever lies below.
 void Shade(Canvas& canvas, const Mask& mask, int level);
 
