@@ -25,13 +25,10 @@ constexpr int FireballPointerY = 140;
 
 void SpellOnMonster(FightState& fight, int damage, const char* spell) {
   if (damage < fight.Monster.LifePoints) {
-    pc::OutTextXY(10, 65, fight.HeroName + pc::Cp437("`s Gegner verliert durch einen"));
-    pc::OutTextXY(10, 75,
-                  pc::Cp437(spell) + " " + std::to_string(damage) + pc::Cp437(" Lebenspunkte"));
+    DrawSpellWound(fight.HeroName, spell, damage);
     fight.Monster.LifePoints = static_cast<int16_t>(fight.Monster.LifePoints - damage);
   } else {
-    pc::OutTextXY(10, 65, fight.HeroName + pc::Cp437(" hat seinen Gegner mit"));
-    pc::OutTextXY(10, 75, pc::Cp437("einem ") + pc::Cp437(spell) + pc::Cp437(" getötet."));
+    DrawSpellFinish(fight.HeroName, spell, "getötet.");
     FightWon = 1;
   }
 }

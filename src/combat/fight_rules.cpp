@@ -14,7 +14,9 @@ int MonsterStrikeDamage(int attack, int die, int defence) {
   return std::max(0, (attack - 60) / 5 + die - defence);
 }
 
-int WeaponDamage(const PlayerRecord& hero, int die) { return Weapons[hero.Weapon].Attack + die; }
+int WeaponDamage(const PlayerRecord& hero, int die, int defence) {
+  return std::max(0, Weapons[hero.Weapon].Attack + die - defence);
+}
 
 int LightningDamage(int level) { return level * 2 + 5; }
 

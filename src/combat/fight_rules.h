@@ -8,8 +8,9 @@ int Defence(const PlayerRecord& hero);
 // A strike that hits the hero: the monster's bonus (Attack - 60) div 5 and the die, less the
 // defence, but never below 0.
 int MonsterStrikeDamage(int attack, int die, int defence);
-// A weapon hit: the weapon's Attack and the die; monsters wear no armour.
-int WeaponDamage(const PlayerRecord& hero, int die);
+// A weapon hit: the weapon's Attack and the die, less the defence (0 for monsters, who wear no
+// armour), but never below 0.
+int WeaponDamage(const PlayerRecord& hero, int die, int defence);
 int LightningDamage(int level);
 int FireballDamage(int level);
 // The Feuerball charges of SpellCharges (bits 4 and 5).

@@ -27,3 +27,14 @@ void DrawAfterName(const std::string& name, std::string_view utf8, int y) {
   pc::OutTextXY(TextX, y, name);
   pc::OutTextXY(TextX + CharWidth * static_cast<int>(name.size()), y, pc::Cp437(utf8));
 }
+
+void DrawSpellWound(const std::string& name, std::string_view spell, int damage) {
+  pc::OutTextXY(TextX, 65, name + pc::Cp437("`s Gegner verliert durch einen"));
+  pc::OutTextXY(TextX, 75,
+                pc::Cp437(spell) + " " + std::to_string(damage) + pc::Cp437(" Lebenspunkte"));
+}
+
+void DrawSpellFinish(const std::string& name, std::string_view spell, std::string_view outcome) {
+  pc::OutTextXY(TextX, 65, name + pc::Cp437(" hat seinen Gegner mit"));
+  pc::OutTextXY(TextX, 75, pc::Cp437("einem ") + pc::Cp437(spell) + " " + pc::Cp437(outcome));
+}

@@ -22,12 +22,6 @@
 #include "screen/pictures.h"
 
 namespace {
-// Toolbar buttons 5 to 8, the only ones a fight listens to.
-constexpr int PointerLeft = 204;
-constexpr int PointerRight = 391;
-constexpr int PointerTop = 278;
-constexpr int PointerBottom = 322;
-
 void MonsterStrikes(FightState& fight) {
   const int roll = pc::Random(100) + 1;
   if (fight.Monster.Attack < roll) {
@@ -54,10 +48,8 @@ void RunAction(FightState& fight, uint8_t key) {
 }
 
 void FightRound(FightState& fight) {
-  ConfinePointer(PointerLeft, PointerTop, PointerRight, PointerBottom);
   fight.Fled = false;
-  PlacePointer(fight.Pointer.X, fight.Pointer.Y);
-  ShowPointer();
+  ShowPointerIn(FightPointerBox, fight.Pointer);
   ClearFightWindow();
   MessageText = pc::Cp437("Ein(e) ") + fight.MonsterName + pc::Cp437(" greift ") + fight.HeroName +
                 pc::Cp437(" an ...");

@@ -44,13 +44,17 @@ TEST(FightRules, DefenceIsArmourAndShieldTogether) {
   EXPECT_EQ(Defence(hero), 1);
 }
 
-TEST(FightRules, WeaponDamageIsTheWeaponsAttackAndTheDie) {
+TEST(FightRules, WeaponDamageIsTheWeaponsAttackAndTheDieLessTheDefenceNeverBelowZero) {
   PlayerRecord hero;
-  EXPECT_EQ(WeaponDamage(hero, 1), 1);
+  EXPECT_EQ(WeaponDamage(hero, 1, 0), 1);
+  EXPECT_EQ(WeaponDamage(hero, 6, 7), 0);
   hero.Weapon = 10;  // Mag. Schwert
-  EXPECT_EQ(WeaponDamage(hero, 6), 18);
+  EXPECT_EQ(WeaponDamage(hero, 6, 0), 18);
+  EXPECT_EQ(WeaponDamage(hero, 6, 7), 11);
+  EXPECT_EQ(WeaponDamage(hero, 1, 13), 0);
   hero.Weapon = 6;  // Kampfaxt
-  EXPECT_EQ(WeaponDamage(hero, 2), 9);
+  EXPECT_EQ(WeaponDamage(hero, 2, 0), 9);
+  EXPECT_EQ(WeaponDamage(hero, 2, 9), 0);
 }
 
 TEST(FightRules, SpellDamageGrowsWithTheLevel) {
