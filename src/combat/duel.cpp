@@ -47,7 +47,6 @@ uint8_t ReadMeetingChoice(DuelState& duel) {
 void Flee() {
   pc::OutTextXY(10, 135, CurrentHero().Name + pc::Cp437(" flieht ..."));
   Delay(FlightPause);
-  CloseSmallDialog();
 }
 
 void DuelRound(DuelState& duel) {
@@ -104,8 +103,8 @@ bool FightRounds(DuelState& duel) {
 }
 
 void Fight(DuelState& duel) {
-  CloseSmallDialog();
-  OpenWideDialog();
+  // The fight's look from the start, also for a duel that ends undecided before its first round.
+  ClearFightWindow();
   duel.Attacker = CurrentPlayer;
   duel.Defender = duel.Challenged;
   duel.ChallengedStartLifePoints = Players[duel.Challenged].LifePoints;
@@ -116,19 +115,21 @@ void Fight(DuelState& duel) {
     pc::OutTextXY(10, 115, pc::Cp437("Keiner kann den anderen verwunden."));
   }
   WaitForKeyOrClick(ReleaseRule::ExactlyOne);
-  CloseWideDialog();
 }
 }  // namespace
 
 void Duel(int challenged) {
   DuelState duel{.Challenged = challenged, .SavedPicture = CurrentHero().Picture};
   if (PicturesOff == 0) ShowPicture(CurrentHero().PortraitPicture);
-  OpenSmallDialog();
+  // The wide window from the meeting on, so that two long names and a purse of five digits fit its
+  // lines (see docs/deviations.md); the fight goes on in it.
+  OpenWideDialog();
   DrawMeeting(challenged);
   if (ReadMeetingChoice(duel) == 'F') {
     Flee();
   } else {
     Fight(duel);
   }
+  CloseWideDialog();
   if (PicturesOff == 0) ShowPicture(duel.SavedPicture);
 }

@@ -1,9 +1,11 @@
-// Replay scripts that lead Hans into a fight and play its rounds.
+// Replay scripts that lead Hans into a fight and play its rounds, and what they loaded.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game_script.h"
+#include "replay_harness.h"
 
 namespace fight_script {
 
@@ -35,6 +37,16 @@ inline std::string Repeat(const std::string& piece, int times) {
   std::string script;
   for (int i = 0; i < times; ++i) script += piece;
   return script;
+}
+
+// Where this picture stands among the pictures loaded, found or missing.
+inline std::vector<size_t> PictureLoads(const ReplayRun& run, int number) {
+  const std::vector<TracePicture> pictures = PictureLines(run);
+  std::vector<size_t> places;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (pictures[i].Number == number) places.push_back(i);
+  }
+  return places;
 }
 
 }  // namespace fight_script

@@ -320,16 +320,6 @@ TEST(FightPointer, StartsOnButtonFiveAndThenWhereTheHeroLastClicked) {
   EXPECT_EQ(next.State.at("Mouse.Y"), "300");
 }
 
-// Where this picture stands among the pictures loaded, found or missing.
-std::vector<size_t> PictureLoads(const ReplayRun& run, int number) {
-  const std::vector<TracePicture> pictures = PictureLines(run);
-  std::vector<size_t> places;
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    if (pictures[i].Number == number) places.push_back(i);
-  }
-  return places;
-}
-
 TEST(FightScene, IsShownBehindTheFightAndTheMapAgainAfterIt) {
   const ReplayRun run = RunReplay(NewGame(GoblinSeed) + Set("PicturesOff", "0") + OntoFightField() +
                                   Round("F") + Key("Space"));
