@@ -280,6 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 With({{10, 85, "Anna`s Gegner verliert 10 Lebenspunkt(e)."}}, AnnaLoses(1, 0)),
                 {1, 30, 0, 1, 0, 8}},
+        // Only an edited save holds such a hero; he must not be worth a wrapped 65535.
+        EndCase{"ALoserWhoStartedBelowOneIsWorthNothing",
+                {.Experience = 20},
+                {.LifePoints = -3, .Gold = 4},
+                1,
+                With({{10, 85, "und schlug seinen Gegner k.o."}}, BertLoses(0, 4)),
+                {30, 1, 20, 0, 4, 0}},
         EndCase{"SpoilsStopAtTheTop",
                 {.Gold = 65500, .Experience = 65530},
                 {.LifePoints = 5, .Gold = 100},
