@@ -12,6 +12,7 @@
 #include "combat/fight_window.h"
 #include "core/game_state.h"
 #include "core/hero_rewards.h"
+#include "core/hero_view.h"
 #include "core/spell_charges.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
@@ -19,6 +20,7 @@
 #include "screen/delay.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
+#include "screen/message_line.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
 
