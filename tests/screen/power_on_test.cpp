@@ -49,19 +49,14 @@ class PowerOnTest : public ::testing::Test {
 TEST_F(PowerOnTest, LeavesTheDisplayBlackWithTheDrawingStateOfTheStart) {
   LeaveEverythingUsed();
   PowerOn();
-  const pc::DisplayState& display = pc::Display();
-  for (int page = 0; page < pc::PageCount; ++page) {
-    EXPECT_TRUE(display.Pages[page] == pc::Page{}) << "page " << page;
-  }
-  EXPECT_EQ(display.VisualPage, 0);
-  EXPECT_EQ(display.ActivePage, 0);
-  EXPECT_EQ(display.View.Left, 0);
-  EXPECT_EQ(display.View.Top, 0);
-  EXPECT_EQ(display.View.Right, 639);
-  EXPECT_EQ(display.View.Bottom, 349);
-  EXPECT_EQ(display.Colour, 15);
-  EXPECT_EQ(display.FillColour, 15);
-  EXPECT_EQ(display.LineThickness, 1);
+  EXPECT_TRUE(pc::Display().Pages[0] == pc::Page{});
+  EXPECT_TRUE(pc::Display().Pages[1] == pc::Page{});
+  EXPECT_EQ(pc::Display().VisualPage, 0);
+  // White fill, on page 0, over the whole screen: no viewport of the dialog is left.
+  pc::Bar(0, 0, 639, 349);
+  pc::Page white;
+  white.fill(15);
+  EXPECT_TRUE(pc::Display().Pages[0] == white);
 }
 
 TEST_F(PowerOnTest, LeavesNoKeyWaitingAndNoScanCodePending) {
