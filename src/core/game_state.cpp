@@ -24,8 +24,6 @@ uint8_t HasWalked = 0;
 uint8_t SpellSteps = 0;
 int16_t ToolbarPointerX = 0;
 int16_t ToolbarPointerY = 0;
-int16_t GraphDriver = 0;
-int16_t GraphMode = 0;
 
 PlayerRecord& CurrentHero() { return Players[CurrentPlayer]; }
 
@@ -49,8 +47,6 @@ void ResetGameState() {
   CurrentPlayer = 1;
   ShownPicture = 0;
   PicturesOff = 1;
-  GraphDriver = 3;
-  GraphMode = 1;
   FirstRound = 1;
 }
 

@@ -58,8 +58,6 @@ extern uint8_t HasWalked;
 extern uint8_t SpellSteps;
 extern int16_t ToolbarPointerX;
 extern int16_t ToolbarPointerY;
-extern int16_t GraphDriver;
-extern int16_t GraphMode;
 
 PlayerRecord& CurrentHero();
 
