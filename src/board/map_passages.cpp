@@ -64,10 +64,10 @@ void CrossMapEdge() {
 void EnterSubMap() {
   StopWalk();
   PlayerRecord& hero = CurrentHero();
-  for (uint8_t region = 1; region < SubMaps.size(); ++region) {
+  for (size_t region = 1; region < SubMaps.size(); ++region) {
     const SubMapRecord& subMap = SubMaps[region];
     if (subMap.MainMap != hero.Picture) continue;
-    hero.Region = region;
+    hero.Region = static_cast<uint8_t>(region);
     MoveTo(subMap.SubMap, subMap.ArrivalField);
     ShowPicture(subMap.SubMap);
     return;

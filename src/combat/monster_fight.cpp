@@ -84,7 +84,7 @@ void EndFight(FightState& fight) {
 }
 }  // namespace
 
-void FightMonster(MonsterRecord monster, PlayerRecord& hero) {
+void FightMonster(const MonsterRecord& monster, PlayerRecord& hero) {
   FightState fight{.Monster = monster,
                    .Hero = hero,
                    .HeroName = hero.Name,

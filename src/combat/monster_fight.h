@@ -4,6 +4,6 @@
 #include "combat/monsters.h"
 #include "core/game_state.h"
 
-// Fights the monster (a copy; the catalogue never changes) until it dies, the hero flees or falls.
-// Leaves FightWon set when the monster was killed.
-void FightMonster(MonsterRecord monster, PlayerRecord& hero);
+// Fights the monster until it dies, the hero flees or falls; the fight wears down a copy of it,
+// never the catalogue. Leaves FightWon set when the monster was killed.
+void FightMonster(const MonsterRecord& monster, PlayerRecord& hero);

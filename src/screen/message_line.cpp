@@ -6,7 +6,7 @@
 
 std::string MessageText;
 
-void ShowMessage(std::string s) {
+void ShowMessage(const std::string& s) {
   ClearMessageLine();
   pc::OutTextXY(MessageX, MessageY, s);
   pc::SetColor(15);

@@ -12,5 +12,5 @@ inline constexpr int MaxMessageLength = 255;
 extern std::string MessageText;
 
 // Clears the line and draws s (code page 437) at (10, 340) in white.
-void ShowMessage(std::string s);
+void ShowMessage(const std::string& s);
 void ClearMessageLine();

@@ -47,7 +47,7 @@ StateVariable Text(std::string name, std::string* field, size_t maxLength) {
           [field](const StateValue& value) { *field = std::get<std::string>(value); }};
 }
 
-StateVariable ReadOnly(std::string name, std::function<int()> read) {
+StateVariable ReadOnly(std::string name, const std::function<int()>& read) {
   return {std::move(name), false, 0, 0, 0, [read] { return std::to_string(read()); }, nullptr};
 }
 
