@@ -10,7 +10,7 @@ build="${RUNENPFAD_BUILD_DIR:-$here/build}"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev)
 if [[ "$mode" == test ]]; then
-  packages+=(libbenchmark-dev libsdl2-image-dev)
+  packages+=(libbenchmark-dev libsdl2-image-dev clang-format)
 fi
 
 missing=()

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "temp_folder.h"
@@ -54,8 +54,28 @@ struct Include {
   bool Angled;  // <...> rather than "..."
 };
 
+std::string_view SkipBlanks(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t");
+  return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+// Reads `#include "target"` or `#include <target>`, blanks allowed around the `#`; false for any
+// other line.
+bool ReadInclude(std::string_view line, std::string& target, bool& angled) {
+  line = SkipBlanks(line);
+  if (!line.starts_with('#')) return false;
+  line = SkipBlanks(line.substr(1));
+  if (!line.starts_with("include")) return false;
+  line = SkipBlanks(line.substr(7));
+  if (line.empty() || (line[0] != '"' && line[0] != '<')) return false;
+  angled = line[0] == '<';
+  const size_t end = line.find(angled ? '>' : '"', 1);
+  if (end == std::string_view::npos) return false;
+  target = std::string(line.substr(1, end - 1));
+  return true;
+}
+
 std::vector<Include> IncludesUnder(const fs::path& root) {
-  static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<Include> includes;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     const std::string extension = entry.path().extension().string();
@@ -65,10 +85,9 @@ std::vector<Include> IncludesUnder(const fs::path& root) {
     int number = 0;
     for (std::string line; std::getline(in, line);) {
       ++number;
-      std::smatch match;
-      if (std::regex_search(line, match, includeLine)) {
-        includes.push_back({file, number, match[2].str(), match[1].str() == "<"});
-      }
+      std::string target;
+      bool angled = false;
+      if (ReadInclude(line, target, angled)) includes.push_back({file, number, target, angled});
     }
   }
   std::sort(includes.begin(), includes.end(), [](const Include& a, const Include& b) {

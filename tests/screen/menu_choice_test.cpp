@@ -111,9 +111,18 @@ TEST(PriceList, BackLineFollowsTheLastEntry) {
 }
 
 TEST(PriceList, LineRightAlignsThePriceInFourPlaces) {
-  EXPECT_EQ(PriceLine(0, "Dolch       ", "  ", 10), "0) Dolch       " "  " "  10 T");
-  EXPECT_EQ(PriceLine(2, "Mag. Schild", " ", 500), "2) Mag. Schild" " " " 500 T");
-  EXPECT_EQ(PriceLine(8, "Langschwert ", "  ", 1200), "8) Langschwert " "  " "1200 T");
+  EXPECT_EQ(PriceLine(0, "Dolch       ", "  ", 10),
+            "0) Dolch       "
+            "  "
+            "  10 T");
+  EXPECT_EQ(PriceLine(2, "Mag. Schild", " ", 500),
+            "2) Mag. Schild"
+            " "
+            " 500 T");
+  EXPECT_EQ(PriceLine(8, "Langschwert ", "  ", 1200),
+            "8) Langschwert "
+            "  "
+            "1200 T");
 }
 
 }  // namespace
