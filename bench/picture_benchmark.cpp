@@ -14,25 +14,21 @@
 
 namespace {
 
-constexpr double RequiredSpeedUp = 5.0;
+constexpr double RequiredSpeedUp = 12.0;
 
 std::string MapPath(int map) {
   return std::string(RUNENPFAD_PICTURES) + "/bild" + std::to_string(map) + ".pcx";
 }
 
-// What ShowPicture does to load a file: header, line buffers, decoding into page 0.
+// What ShowPicture does to load a file: open, header, decoding into page 0.
 void OurLoader(benchmark::State& state) {
   const std::string path = MapPath(static_cast<int>(state.range(0)));
   pc::InitDisplay();
-  PcxHeaderBytes header;
   for (auto _ : state) {
-    if (ReadPcxHeader(header, path) != 0) {
+    if (LoadPcxPicture(path) != 0) {
       state.SkipWithError("picture not found");
       break;
     }
-    TakeLineBuffers(header);
-    DecodePcxPicture(header, path);
-    FreeLineBuffers(header);
     benchmark::DoNotOptimize(pc::Display().Pages[0].data());
   }
 }
@@ -85,8 +81,7 @@ class ComparingReporter : public benchmark::ConsoleReporter {
       std::printf("%4d %10.1f %10.1f %7.1fx %10.1fx\n", map, ours, theirs, ratio,
                   floor > 0 ? ours / floor : 0);
     }
-    std::printf("%s\n", allFast ? "at least 5x faster than IMG_Load on every map"
-                                : "SLOWER than 5x IMG_Load on some map");
+    std::printf("%s %.0fx IMG_Load on every map\n", allFast ? "at least" : "NOT", RequiredSpeedUp);
   }
 
  private:

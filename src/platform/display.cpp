@@ -211,31 +211,64 @@ void PutImage(int left, int top, const std::vector<uint8_t>& image, PutMode mode
 }
 
 namespace {
-// One plane byte spread over its 8 pixels, 1 in each pixel whose bit is set, leftmost first.
-std::array<uint64_t, 256> SpreadBits() {
-  std::array<uint64_t, 256> table{};
-  for (int byte = 0; byte < 256; ++byte) {
-    uint8_t pixels[8];
-    for (int bit = 0; bit < 8; ++bit) pixels[bit] = (byte >> (7 - bit)) & 1;
-    std::memcpy(&table[byte], pixels, sizeof pixels);
+// Plane p's byte spread over its 8 pixels: bit p set in each pixel whose bit is set, leftmost
+// first.
+constexpr std::array<std::array<uint64_t, 256>, 4> SpreadPlaneBits() {
+  std::array<std::array<uint64_t, 256>, 4> tables{};
+  for (int plane = 0; plane < 4; ++plane) {
+    for (int byte = 0; byte < 256; ++byte) {
+      uint64_t eight = 0;
+      for (int bit = 0; bit < 8; ++bit) eight |= uint64_t((byte >> (7 - bit)) & 1) << (8 * bit);
+      tables[plane][byte] = eight << plane;
+    }
   }
-  return table;
+  return tables;
+}
+
+// The picture loader writes every line of every picture, so 8 pixels go at once.
+constexpr std::array<std::array<uint64_t, 256>, 4> Spread = SpreadPlaneBits();
+
+uint8_t* PictureLine(int line) { return state.Pages[0].data() + line * ScreenWidth; }
+
+template <int Planes>
+void WriteEightPixelsAtATime(uint8_t* pixel, const uint8_t* bytes, size_t stride) {
+  constexpr uint64_t written = 0x0101010101010101ull * ((1u << Planes) - 1);
+  for (int i = 0; i < BytesPerPlaneLine; ++i, pixel += 8) {
+    uint64_t eight = Spread[0][bytes[i]];
+    if constexpr (Planes > 1) eight |= Spread[1][bytes[stride + i]];
+    if constexpr (Planes > 2) eight |= Spread[2][bytes[2 * stride + i]];
+    if constexpr (Planes > 3) eight |= Spread[3][bytes[3 * stride + i]];
+    if constexpr (Planes < 4) {
+      uint64_t kept;
+      std::memcpy(&kept, pixel, sizeof kept);
+      eight |= kept & ~written;
+    }
+    std::memcpy(pixel, &eight, sizeof eight);
+  }
 }
 }  // namespace
 
 void WritePlaneLine(int line, int plane, const uint8_t* bytes, int count) {
   if (line < 0 || line >= ScreenHeight || plane < 0 || plane >= 4 || count <= 0) return;
   count = std::min(count, BytesPerPlaneLine);
-  // The picture loader writes every line of every picture, so 8 pixels go at once.
-  static const std::array<uint64_t, 256> spread = SpreadBits();
   const uint64_t keep = ~(0x0101010101010101ull << plane);
-  uint8_t* pixel = state.Pages[0].data() + line * ScreenWidth;
+  uint8_t* pixel = PictureLine(line);
   for (int i = 0; i < count; ++i, pixel += 8) {
     uint64_t eight;
     std::memcpy(&eight, pixel, sizeof eight);
-    eight = (eight & keep) | spread[bytes[i]] << plane;
+    eight = (eight & keep) | Spread[plane][bytes[i]];
     std::memcpy(pixel, &eight, sizeof eight);
   }
+  ++state.Revision;
+}
+
+void WritePlaneLines(int line, const uint8_t* bytes, size_t stride, int planes) {
+  using LineWriter = void (*)(uint8_t*, const uint8_t*, size_t);
+  static constexpr LineWriter Writers[] = {nullptr, WriteEightPixelsAtATime<1>,
+                                           WriteEightPixelsAtATime<2>, WriteEightPixelsAtATime<3>,
+                                           WriteEightPixelsAtATime<4>};
+  if (line < 0 || line >= ScreenHeight || planes < 1 || planes > 4) return;
+  Writers[planes](PictureLine(line), bytes, stride);
   ++state.Revision;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -70,5 +71,8 @@ void PutImage(int left, int top, const std::vector<uint8_t>& image, PutMode mode
 
 // EGA write mode 0 with a map mask: each byte sets one plane bit of 8 pixels of page 0's line.
 void WritePlaneLine(int line, int plane, const uint8_t* bytes, int count);
+// The first 80 bytes of each of planes 0 to planes - 1 of one line in one pass: plane p's bytes
+// start at bytes + p * stride. The bits of the other planes are kept.
+void WritePlaneLines(int line, const uint8_t* bytes, size_t stride, int planes);
 
 }  // namespace pc

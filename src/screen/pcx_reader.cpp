@@ -1,173 +1,120 @@
-// The picture reader: header check, run-length decoding and the plane writes into page 0.
+// The picture reader: opening the file, the header check, run-length decoding into page 0.
 #include "screen/pcx_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <vector>
 
 #include "platform/display.h"
+#include "screen/pcx_decoding.h"
+#include "screen/pcx_format.h"
 
 namespace {
 
-constexpr int ReadBufferSize = 512;
 constexpr int MaxPlanes = 4;
 constexpr uint8_t HighestVersion = 5;
 constexpr uint8_t HighestEncoding = 1;
 // What the system reports for a file that holds less than was asked for.
 constexpr int ShortReadError = 100;
-// Room behind each line buffer for the decoding sweep, which writes a code's bytes ahead.
-constexpr int LineSlack = 64;
+// The file is read in chunks this big; every picture of the game fits in one.
+constexpr size_t ChunkSize = size_t{1} << 17;
+// The fast decoder looks at this many bytes at once, and a code lays its bytes down this far
+// ahead, into the room behind the line buffer if need be. Its stores of literals may read as
+// far behind the window.
+constexpr size_t Window = 64;
+constexpr size_t LongestRun = 63;
 // Most codes of a picture are short; their bytes take a single store.
-constexpr unsigned ShortRun = 16;
+constexpr size_t ShortRun = 16;
 
-std::array<std::unique_ptr<uint8_t[]>, MaxPlanes> LineBuffers;
+static_assert(std::endian::native == std::endian::little, "the fast decoder reads bytes as words");
 
-// Slot 0 is unused: ReadPos counts from 1, and ReadPos = ReadLen means the block is used up.
-std::array<uint8_t, ReadBufferSize + 1> ReadBuffer;
-uint16_t ReadLen = ReadBufferSize;
-uint16_t ReadPos = ReadBufferSize;
-bool ReadAtEnd = false;
+// The open picture file, read once, a chunk at a time. Behind its last byte the buffer holds a
+// window of zeros: bytes missing at the end of the file read as 0.
+struct FileBytes {
+  int Descriptor = -1;
+  off_t Unread = 0;     // bytes of the file not read yet
+  size_t Position = 0;  // the next byte to decode
+  size_t End = 0;       // behind the last byte read
+  bool AtEnd = false;   // the file has given all it holds
+  std::array<uint8_t, ChunkSize + 2 * Window> Buffer;
+};
+
+FileBytes File;
+// One line of every plane, one after the other, with a window of room behind.
+std::vector<uint8_t> LineBuffer;
+// The copies a run still owes to the following bytes, and their value.
 uint8_t RunCount = 0;
 uint8_t RunValue = 0;
-
-std::FILE* PcxFile = nullptr;
-long PcxFileSize = 0;
-long PcxFilePosition = 0;
 
 int Planes(const PcxHeaderBytes& header) { return header[PcxPlanesAt]; }
 
 uint16_t BytesPerLine(const PcxHeaderBytes& header) { return PcxWord(header, PcxBytesPerLineAt); }
 
-// Only pictures that fit the four line buffers, fill a whole screen line per plane and stay
-// within the page are decoded; anything else is refused like a bad header (docs/deviations.md).
+// Only pictures that fit four planes, fill a whole screen line per plane and stay within the
+// page are decoded; anything else is refused like a bad header (docs/deviations.md).
 bool FitsTheScreen(const PcxHeaderBytes& header) {
   return Planes(header) <= MaxPlanes && BytesPerLine(header) >= pc::BytesPerPlaneLine &&
          PcxLineCount(header) <= static_cast<uint32_t>(pc::ScreenHeight);
 }
 
-void OpenPcxFile(const std::string& path) {
-  PcxFile = std::fopen(path.c_str(), "rb");
-  if (PcxFile == nullptr) return;
-  std::fseek(PcxFile, 0, SEEK_END);
-  PcxFileSize = std::ftell(PcxFile);
-  std::fseek(PcxFile, PcxHeaderSize, SEEK_SET);
-  PcxFilePosition = PcxHeaderSize;
-}
-
-void ClosePcxFile() {
-  if (PcxFile != nullptr) std::fclose(PcxFile);
-  PcxFile = nullptr;
-}
-
-// Decodes the codes that lie whole in the read buffer straight into the line buffer, giving the
-// bytes NextPcxByte would give one at a time: this is where the loader spends its time. A code's
-// byte is laid down from where the code starts, into the slack behind the line if need be, so
-// that no branch hangs on the picture's bytes. A run byte of 192 and the end of the block are
-// left to NextPcxByte.
-uint16_t SweepReadBuffer(uint8_t* __restrict buffer, uint16_t filled, uint16_t count) {
-  unsigned position = ReadPos;
-  unsigned at = filled;
-  uint8_t value = RunValue;
-  while (at < count && position + 2 <= ReadLen) {
-    const uint8_t b = ReadBuffer[position + 1];
-    if (b == PcxRunMarker) break;
-    const unsigned run = (b & PcxRunMarker) == PcxRunMarker;
-    const unsigned pick = 0u - run;  // all ones for a run, else zero
-    const unsigned copies = ((b & PcxRunLengthMask) & pick) | (1u & ~pick);
-    value = static_cast<uint8_t>((ReadBuffer[position + 2] & pick) | (b & ~pick));
-    position += 1 + run;
-    std::memset(buffer + at, value, ShortRun);
-    if (copies > ShortRun) std::memset(buffer + at + ShortRun, value, LineSlack - ShortRun);
-    at += copies;
+// Keeps the bytes not decoded yet and reads on behind them.
+void Refill() {
+  const size_t kept = File.End - File.Position;
+  std::memmove(File.Buffer.data(), File.Buffer.data() + File.Position, kept);
+  File.Position = 0;
+  File.End = kept;
+  while (File.End < ChunkSize && File.Unread > 0) {
+    const ssize_t got = ::read(File.Descriptor, File.Buffer.data() + File.End,
+                               std::min<size_t>(ChunkSize - File.End, File.Unread));
+    if (got < 0 && errno == EINTR) continue;
+    // A read error ends the data like the end of the file.
+    if (got <= 0) break;
+    File.End += static_cast<size_t>(got);
+    File.Unread -= got;
   }
-  ReadPos = static_cast<uint16_t>(position);
-  RunValue = value;
-  if (at > count) {
-    RunCount = static_cast<uint8_t>(at - count);
-    at = count;
-  }
-  return static_cast<uint16_t>(at);
+  File.AtEnd = File.End < ChunkSize;
+  if (File.AtEnd) std::fill_n(File.Buffer.data() + File.End, Window, 0);
 }
 
-// Fills one line buffer with the bytes NextPcxByte gives; the copies a run still owes from the
-// line before are laid down at once.
-void FillLineBuffer(uint8_t* buffer, uint16_t count) {
-  uint16_t filled = 0;
-  while (filled < count) {
-    if (RunCount > 0) {
-      const uint16_t owed = std::min<uint16_t>(RunCount, static_cast<uint16_t>(count - filled));
-      std::memset(buffer + filled, RunValue, owed);
-      RunCount = static_cast<uint8_t>(RunCount - owed);
-      filled = static_cast<uint16_t>(filled + owed);
-      continue;
-    }
-    filled = SweepReadBuffer(buffer, filled, count);
-    if (filled < count && RunCount == 0) buffer[filled++] = NextPcxByte();
+// Opens without blocking and reads nothing but a regular file: a FIFO would wait for a writer
+// for ever (docs/deviations.md).
+int OpenPictureFile(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return errno != 0 ? errno : ENOENT;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return EINVAL;
   }
-}
-
-}  // namespace
-
-int ReadPcxHeader(PcxHeaderBytes& header, const std::string& path) {
-  header.fill(0);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return errno != 0 ? errno : ENOENT;
-  const size_t got = std::fread(header.data(), 1, header.size(), file);
-  std::fclose(file);
-  if (got != header.size()) return ShortReadError;
-  if (header[PcxVersionAt] > HighestVersion || header[PcxEncodingAt] > HighestEncoding) return -1;
-  if (!FitsTheScreen(header)) return -1;
+  File.Descriptor = descriptor;
+  File.Unread = status.st_size;
+  File.Position = 0;
+  File.End = 0;
+  Refill();
   return 0;
 }
 
-void TakeLineBuffers(const PcxHeaderBytes& header) {
-  for (int plane = 0; plane < Planes(header); ++plane) {
-    LineBuffers[plane] =
-        std::make_unique_for_overwrite<uint8_t[]>(BytesPerLine(header) + LineSlack);
+void ClosePictureFile() {
+  ::close(File.Descriptor);
+  File.Descriptor = -1;
+}
+
+uint8_t NextFileByte() {
+  if (File.Position >= File.End) {
+    if (File.AtEnd) return 0;
+    Refill();
   }
+  return File.Buffer[File.Position++];
 }
 
-void FreeLineBuffers(const PcxHeaderBytes& header) {
-  for (int plane = 0; plane < Planes(header); ++plane) LineBuffers[plane].reset();
-}
-
-void DecodePcxPicture(const PcxHeaderBytes& header, const std::string& path) {
-  ReadLen = ReadBufferSize;
-  ReadPos = ReadBufferSize;
-  ReadAtEnd = false;
-  RunCount = 0;
-  OpenPcxFile(path);
-  const int planes = Planes(header);
-  const uint16_t bytesPerLine = BytesPerLine(header);
-  const uint32_t lines = PcxLineCount(header);
-  for (uint32_t line = 0; line < lines; ++line) {
-    for (int plane = 0; plane < planes; ++plane) {
-      FillLineBuffer(LineBuffers[plane].get(), bytesPerLine);
-    }
-    // Bytes beyond the first 80 of a padded line are decoded and dropped.
-    for (int plane = 0; plane < planes; ++plane) {
-      pc::WritePlaneLine(static_cast<int>(line), plane, LineBuffers[plane].get(),
-                         pc::BytesPerPlaneLine);
-    }
-  }
-  ClosePcxFile();
-}
-
-void ResetPcxReader() {
-  ClosePcxFile();
-  for (auto& buffer : LineBuffers) buffer.reset();
-  ReadLen = ReadBufferSize;
-  ReadPos = ReadBufferSize;
-  ReadAtEnd = false;
-  RunCount = 0;
-  RunValue = 0;
-  PcxFileSize = 0;
-  PcxFilePosition = 0;
-}
-
+// The careful decoder: the next byte of the picture's lines.
 uint8_t NextPcxByte() {
   if (RunCount > 0) {
     --RunCount;
@@ -181,34 +128,162 @@ uint8_t NextPcxByte() {
     RunValue = NextFileByte();
     return RunValue;
   }
-  RunCount = 0;
   RunValue = b;
   return b;
 }
 
-uint8_t NextFileByte() {
-  if (ReadAtEnd) return 0;
-  if (ReadPos == ReadLen) {
-    RefillReadBuffer();
-    if (ReadAtEnd) return 0;
-  } else {
-    ++ReadPos;
+// Every code of the file has given its bytes; all that follows is 0.
+bool DataUsedUp() { return File.AtEnd && File.Position >= File.End && RunCount == 0; }
+
+// Bit i is set when byte i of the window has both top bits set.
+uint64_t HighBytes(const uint8_t* bytes) {
+  uint64_t high = 0;
+#pragma GCC unroll 8
+  for (unsigned word = 0; word < Window / 8; ++word) {
+    uint64_t eight;
+    std::memcpy(&eight, bytes + 8 * word, sizeof eight);
+    const uint64_t tops = eight & eight << 1 & 0x8080808080808080ull;
+    high |= ((tops >> 7) * 0x0102040810204080ull) >> 56 << (8 * word);
   }
-  return ReadBuffer[ReadPos];
+  return high;
 }
 
-void RefillReadBuffer() {
-  if (PcxFile == nullptr || PcxFilePosition >= PcxFileSize) {
-    ReadAtEnd = true;
-    return;
+// The run bytes of a window that starts with a code. A byte without both top bits ends a code,
+// so in a row of high bytes after it every other one starts a run and the one behind is its value.
+uint64_t RunBytes(uint64_t high) {
+  constexpr uint64_t Even = 0x5555555555555555ull;
+  const uint64_t rowStarts = high & ~(high << 1);
+  // Adding the first bit of a row carries through the row and clears it.
+  const uint64_t rowsFromEven = high & ~(high + (rowStarts & Even));
+  const uint64_t rowsFromOdd = high & ~(high + (rowStarts & ~Even));
+  return (rowsFromEven & Even) | (rowsFromOdd & ~Even);
+}
+
+// Lays a run's copies down from `at`: most runs are short and take one store.
+void LayRun(uint8_t* at, uint8_t value, size_t copies) {
+  const uint64_t eight = value * 0x0101010101010101ull;
+  std::memcpy(at, &eight, sizeof eight);
+  std::memcpy(at + 8, &eight, sizeof eight);
+  if (copies > ShortRun) std::memset(at + ShortRun, value, LongestRun + 1 - ShortRun);
+}
+
+// Decodes the codes of one window straight into the line, giving the bytes NextPcxByte would
+// give. With the run bytes known beforehand, a step takes a run and the literals behind it, each
+// in one or two stores whatever its length; what a run lays down past the line is owed to the
+// next one. A run byte of 192 is left to NextPcxByte.
+size_t SweepWindow(uint8_t* __restrict line, size_t filled, size_t count) {
+  const uint8_t* bytes = File.Buffer.data() + File.Position;
+  uint64_t runs = RunBytes(HighBytes(bytes));
+  // A code in the window's last byte waits for the next window, which holds its value.
+  constexpr size_t Usable = Window - 1;
+  size_t at = 0;
+  for (;;) {
+    const size_t literalsEnd =
+        std::min<size_t>(runs != 0 ? static_cast<size_t>(std::countr_zero(runs)) : Usable, Usable);
+    const size_t literals = std::min(literalsEnd - at, count - filled);
+    std::memcpy(line + filled, bytes + at, ShortRun);
+    if (literals > ShortRun) std::memcpy(line + filled, bytes + at, literals);
+    filled += literals;
+    at += literals;
+    if (filled == count || at == Usable || bytes[at] == PcxRunMarker) break;
+    const size_t copies = bytes[at] & PcxRunLengthMask;
+    RunValue = bytes[at + 1];
+    LayRun(line + filled, RunValue, copies);
+    filled += copies;
+    at += 2;
+    runs &= runs - 1;
+    if (filled >= count || at >= Usable) break;
   }
-  const size_t got = std::fread(&ReadBuffer[1], 1, ReadLen, PcxFile);
-  // A read error would leave no valid byte to step over.
-  if (got == 0) {
-    ReadAtEnd = true;
-    return;
+  File.Position += at;
+  if (filled > count) {
+    RunCount = static_cast<uint8_t>(filled - count);
+    filled = count;
   }
-  PcxFilePosition += static_cast<long>(got);
-  if (got < ReadLen) ReadLen = static_cast<uint16_t>(got);
-  ReadPos = 1;
+  return filled;
+}
+
+void DecodeLineFast(uint8_t* line, size_t count) {
+  size_t filled = 0;
+  while (filled < count) {
+    if (RunCount > 0) {
+      const size_t owed = std::min<size_t>(RunCount, count - filled);
+      std::memset(line + filled, RunValue, owed);
+      RunCount = static_cast<uint8_t>(RunCount - owed);
+      filled += owed;
+    } else if (File.AtEnd && File.Position >= File.End) {
+      std::memset(line + filled, 0, count - filled);
+      filled = count;
+    } else if (!File.AtEnd && File.Position + Window > File.End) {
+      Refill();
+    } else {
+      filled = SweepWindow(line, filled, count);
+      if (filled < count && File.Buffer[File.Position] == PcxRunMarker) {
+        line[filled++] = NextPcxByte();
+      }
+    }
+  }
+}
+
+void DecodeLineCarefully(uint8_t* line, size_t count) {
+  for (size_t i = 0; i < count; ++i) line[i] = NextPcxByte();
+}
+
+// Decodes the lines of an accepted picture into page 0 until its data is used up, and blanks
+// the lines after that instead of decoding nothing into them (docs/deviations.md). Bytes beyond
+// the first 80 of a padded plane line are decoded and dropped.
+int DecodePicture(const PcxHeaderBytes& header, PcxDecoding decoding) {
+  const int planes = Planes(header);
+  const size_t bytesPerLine = BytesPerLine(header);
+  const int lines = static_cast<int>(PcxLineCount(header));
+  const size_t lineBytes = bytesPerLine * static_cast<size_t>(planes);
+  LineBuffer.resize(lineBytes + Window);
+  RunCount = 0;
+  RunValue = 0;
+  int line = 0;
+  for (; line < lines && !DataUsedUp(); ++line) {
+    if (decoding == PcxDecoding::Fast) {
+      DecodeLineFast(LineBuffer.data(), lineBytes);
+      pc::WritePlaneLines(line, LineBuffer.data(), bytesPerLine, planes);
+    } else {
+      DecodeLineCarefully(LineBuffer.data(), lineBytes);
+      for (int plane = 0; plane < planes; ++plane) {
+        pc::WritePlaneLine(line, plane, LineBuffer.data() + plane * bytesPerLine,
+                           pc::BytesPerPlaneLine);
+      }
+    }
+  }
+  static constexpr std::array<uint8_t, pc::BytesPerPlaneLine> Black{};
+  for (int blank = line; blank < lines; ++blank)
+    pc::WritePlaneLines(blank, Black.data(), 0, planes);
+  return line;
+}
+
+}  // namespace
+
+PcxLoad LoadPcxPicture(const std::string& path, PcxDecoding decoding) {
+  const int opened = OpenPictureFile(path);
+  if (opened != 0) return {opened, 0};
+  // Closed however the load ends: nothing of one load is kept for the next.
+  const struct Closing {
+    ~Closing() { ClosePictureFile(); }
+  } closing;
+  PcxLoad load;
+  PcxHeaderBytes header;
+  if (File.End < header.size()) {
+    load.Result = ShortReadError;
+  } else {
+    std::memcpy(header.data(), File.Buffer.data(), header.size());
+    File.Position = header.size();
+    if (header[PcxVersionAt] > HighestVersion || header[PcxEncodingAt] > HighestEncoding ||
+        !FitsTheScreen(header)) {
+      load.Result = -1;
+    } else {
+      load.LinesFromData = DecodePicture(header, decoding);
+    }
+  }
+  return load;
+}
+
+int LoadPcxPicture(const std::string& path) {
+  return LoadPcxPicture(path, PcxDecoding::Fast).Result;
 }

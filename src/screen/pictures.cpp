@@ -12,22 +12,11 @@ uint8_t ShownPicture = 0;
 uint8_t PicturesOff = 0;
 std::string ProgramDir;
 
-namespace {
-std::string PicturePath;
-PcxHeaderBytes PcxHeader;
-}  // namespace
-
 bool PutPictureOnScreen(uint8_t n) {
   if (n == ShownPicture) return false;
   // Page 1 is never drawn on, so the player sees the new picture only when it is whole.
   pc::SetVisualPage(1);
-  PicturePath = ProgramDir + "/bild" + std::to_string(n) + ".pcx";
-  const int result = ReadPcxHeader(PcxHeader, PicturePath);
-  if (result == 0) {
-    TakeLineBuffers(PcxHeader);
-    DecodePcxPicture(PcxHeader, PicturePath);
-    FreeLineBuffers(PcxHeader);
-  }
+  const int result = LoadPcxPicture(ProgramDir + "/bild" + std::to_string(n) + ".pcx");
   pc::CurrentHost().NotePicture(n, result == 0);
   CheckMouseDriver();
   ShownPicture = n;

@@ -5,12 +5,10 @@
 #include "screen/dialogs.h"
 #include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
-#include "screen/pcx_reader.h"
 
 void PowerOn() {
   pc::PowerOn();
   ResetKeyboardInput();
   MouseReleases = MouseX = MouseY = MouseButtons = 0;
   ForgetDialog();
-  ResetPcxReader();
 }

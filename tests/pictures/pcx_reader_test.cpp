@@ -1,6 +1,11 @@
 // Tests of the picture loader on small crafted files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -184,6 +189,42 @@ TEST_F(PictureLoadTest, RefusedFilesDrawNothingButAreRecorded) {
               std::vector<int>({10, 610, 295, 319}));
     EXPECT_EQ(std::vector<int>({mouse.X, mouse.Y}), std::vector<int>({423, 311}));
     EXPECT_EQ(pc::Display().VisualPage, 0);
+  }
+}
+
+// Nothing but a regular file is read: a FIFO would keep the game waiting for a writer.
+TEST_F(PictureLoadTest, PictureThatIsNoRegularFileIsRefusedWithoutWaiting) {
+  const std::string path = folder.Path() + "/bild3.pcx";
+  int writer = -1;
+  const struct {
+    const char* Name;
+    std::function<void()> Make;
+  } cases[] = {
+      {"a FIFO nobody writes to", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a FIFO holding a whole picture",
+       [&] {
+         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+         writer = open(path.c_str(), O_RDWR | O_NONBLOCK);
+         ASSERT_GE(writer, 0);
+         const Bytes file = CraftedFile({}, Runs(0x00, 320));
+         ASSERT_EQ(write(writer, file.data(), file.size()), static_cast<ssize_t>(file.size()));
+       }},
+      {"a folder", [&] { ASSERT_TRUE(std::filesystem::create_directory(path)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetUp();
+    host.Pictures.clear();
+    std::filesystem::remove(path);
+    c.Make();
+    FillPage(9);
+
+    ShowPicture(3);
+
+    EXPECT_TRUE(PageIs(9));
+    EXPECT_EQ(host.Pictures, (std::vector<std::pair<int, bool>>{{3, false}}));
+    if (writer >= 0) close(writer);
+    writer = -1;
   }
 }
 

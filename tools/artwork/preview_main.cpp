@@ -36,15 +36,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   pc::InitDisplay();
-  PcxHeaderBytes header;
-  const int result = ReadPcxHeader(header, argv[1]);
+  const int result = LoadPcxPicture(argv[1]);
   if (result != 0) {
     std::fprintf(stderr, "pcx-preview: %s not read (%d)\n", argv[1], result);
     return 1;
   }
-  TakeLineBuffers(header);
-  DecodePcxPicture(header, argv[1]);
-  FreeLineBuffers(header);
 
   const pc::Page& page = pc::Display().Pages[0];
   const int width = box.Width * box.Zoom;
