@@ -1,9 +1,11 @@
 // The last screens: fireworks over the guild, and a road into the sunset.
 #include "ending_screens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "figures.h"
+#include "grounds.h"
 #include "lettering.h"
 #include "materials.h"
 #include "noise.h"
@@ -61,11 +63,24 @@ void DrawWanderer(Canvas& canvas, int x, int y) {
   DrawLine(canvas, x + 6, y - 24, x + 8, y - 22, Black);
 }
 
+// Grass in the last light from the horizon down to the bottom of the screen, darker near the
+// horizon, with tufts in front.
+void DrawEveningMeadow(Canvas& canvas, int horizon) {
+  FillRect(canvas, 0, horizon, PictureWidth - 1, PictureHeight - 1, [=](int x, int y) -> uint8_t {
+    const double near = double(y - horizon) / (PictureHeight - horizon);
+    return Ramp(x, y, 0.12 + near * 0.3 + (SmoothNoise(x, y, 30, 175) - 0.5) * 0.16,
+                {Black, Green, LightGreen});
+  });
+  Mask front;
+  AddRect(front, 0, horizon + (PictureHeight - horizon) / 3, PictureWidth - 1, PictureHeight - 1);
+  DrawTufts(canvas, front, 260, Green, 176);
+}
+
 }  // namespace
 
 Canvas DrawVictoryScreen() {
   Canvas canvas;
-  DrawSky(canvas, 0, 250, SkyKind::Night);
+  DrawSky(canvas, 0, 300, SkyKind::Night);
   DrawStars(canvas, 0, 240, 160, 161);
   const uint8_t colours[] = {LightRed, Yellow, LightGreen, LightCyan, LightMagenta};
   for (int i = 0; i < 9; ++i) {
@@ -73,8 +88,8 @@ Canvas DrawVictoryScreen() {
                  130 + static_cast<int>(Hash(i, 1, 162) % 90),
                  14 + static_cast<int>(Hash(i, 2, 162) % 14), colours[i % 5]);
   }
-  FillRect(canvas, 0, 300, PictureWidth - 1, PictureHeight - 1, Dither(Green, Black, 6));
   DrawRidge(canvas, 300, 20, 200, Dither(Green, Black, 8), Green, 163);
+  DrawEveningMeadow(canvas, 300);
   DrawGuildHall(canvas, 430, 300);
   DrawKnight(canvas, 170, 322);
   DrawTitle(canvas, 320, 22, "Sieg!", 7, Yellow, Brown, Red);
@@ -90,18 +105,25 @@ Canvas DrawFarewellScreen() {
   DrawCloud(canvas, 500, 120, 150, LightRed, Magenta);
   DrawSun(canvas, 320, 206, 26);
   DrawRidge(canvas, 222, 34, 180, Dither(Magenta, Black, 6), Red, 171);
-  FillRect(canvas, 0, 222, PictureWidth - 1, PictureHeight - 1, Dither(Black, Green, 3));
-  // The road runs towards the setting sun.
+  DrawEveningMeadow(canvas, 222);
+  // The road runs towards the setting sun, lit where it meets the light.
   Mask road;
   AddPolygon(road, {{306, 223}, {334, 223}, {470, 349}, {170, 349}});
-  Paint(canvas, road, Dither(Brown, Black, 6));
+  Paint(canvas, road, [](int x, int y) -> uint8_t {
+    const double near = (y - 222) / 128.0;
+    return Ramp(x, y, 0.7 - near * 0.5 + (SmoothNoise(x, y, 8, 174) - 0.5) * 0.15,
+                {Black, Brown, LightRed});
+  });
   Outline(canvas, road, Black);
   DrawWanderer(canvas, 326, 268);
-  for (int x = 16; x < 170; x += 38) {
-    DrawTree(canvas, x, 280 + static_cast<int>(Hash(x, 0, 172) % 50), 3, 172);
-  }
-  for (int x = 490; x < 640; x += 40) {
-    DrawTree(canvas, x, 280 + static_cast<int>(Hash(x, 1, 172) % 50), 3, 173);
+  // Trees along the road, smaller the farther off they stand.
+  for (int i = 0; i < 14; ++i) {
+    const uint32_t h = Hash(i, 0, 172);
+    const int y = 236 + static_cast<int>(h % 100);
+    const int spread = 30 + (y - 222) * 130 / 128;
+    const int x = i % 2 ? 320 + spread + static_cast<int>((h >> 8) % 120)
+                        : 320 - spread - static_cast<int>((h >> 8) % 120);
+    DrawTree(canvas, x, y, std::min(3, (y - 222) / 30), h);
   }
   DrawTitle(canvas, 320, 40, "Auf Wiedersehen!", 4, Yellow, LightRed, Red);
   DrawCentredText(canvas, 320, 90, "Bis zum nächsten Abenteuer auf dem Runenpfad.", White, Black);

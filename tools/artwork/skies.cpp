@@ -7,21 +7,19 @@
 #include "noise.h"
 
 void DrawSky(Canvas& canvas, int top, int bottom, SkyKind kind) {
-  struct Band {
-    uint8_t Upper, Lower;
-  };
-  // From the top of the sky down to the horizon, each band dithers into the next colour.
-  const Band night[] = {{Black, Blue}, {Blue, Blue}, {Blue, Magenta}};
-  const Band dusk[] = {{Blue, Magenta}, {Magenta, Red}, {Red, LightRed}, {LightRed, Yellow}};
-  const Band day[] = {{Blue, LightBlue}, {LightBlue, LightBlue}, {LightBlue, LightCyan}};
-  const Band* bands = kind == SkyKind::Night ? night : (kind == SkyKind::Dusk ? dusk : day);
-  const int count = kind == SkyKind::Dusk ? 4 : 3;
   const int height = bottom - top + 1;
   FillRect(canvas, 0, top, PictureWidth - 1, bottom, [=](int x, int y) -> uint8_t {
-    const double t = double(y - top) / height * count;
-    const int band = std::min(static_cast<int>(t), count - 1);
-    const int level = static_cast<int>((t - band) * 16);
-    return DitherOn(x, y, level) ? bands[band].Lower : bands[band].Upper;
+    // Long, gentle waves in the tone keep the dither steps from lining up into bands.
+    const double t = double(y - top) / height + std::sin(x * 0.031 + y * 0.07) * 0.012 +
+                     (SmoothNoise(x, y, 24, 7) - 0.5) * 0.03;
+    switch (kind) {
+      case SkyKind::Night:
+        return Ramp(x, y, t * t, {Black, Blue, Blue, LightBlue});
+      case SkyKind::Dusk:
+        return Ramp(x, y, t, {Blue, Magenta, Red, LightRed, Yellow});
+      default:
+        return Ramp(x, y, t, {Blue, LightBlue, LightBlue, LightCyan});
+    }
   });
 }
 
@@ -64,16 +62,28 @@ void DrawSun(Canvas& canvas, int x, int y, int radius) {
   FillEllipse(canvas, x, y, radius, radius, Dither(Yellow, White, 4));
 }
 
+// A heaped cloud with a flat underside: lit on its upper left, shadowed below.
 void DrawCloud(Canvas& canvas, int x, int y, int width, uint8_t light, uint8_t dark) {
   Mask cloud;
   const int h = width / 5;
-  AddEllipse(cloud, x, y, width / 2, h / 2);
-  AddEllipse(cloud, x - width / 5, y - h / 3, width / 4, h / 2);
-  AddEllipse(cloud, x + width / 6, y - h / 2, width / 4, h * 2 / 3);
+  const uint32_t seed = Hash(x, y, 31);
+  for (int i = 0; i < 6; ++i) {
+    const double u = i / 5.0 - 0.5;
+    const int r = static_cast<int>((0.5 - std::abs(u) * 0.55) * width / 3.2) +
+                  static_cast<int>((seed >> (i * 3)) % 5);
+    AddEllipse(cloud, x + static_cast<int>(u * width * 0.75), y - r / 2, r * 3 / 2, r);
+  }
+  AddEllipse(cloud, x, y, width / 2, h / 3);
+  for (int py = y + h / 4; py <= cloud.Bottom; ++py) {
+    for (int px = cloud.Left; px <= cloud.Right; ++px) cloud.Remove(px, py);
+  }
+  const int top = cloud.Top, base = y + h / 4;
   Paint(canvas, cloud, [=](int px, int py) -> uint8_t {
-    if (py > y + h / 5) return DitherOn(px, py, 8) ? dark : light;
-    return light;
+    const double t = double(py - top) / std::max(1, base - top) + (px - x) * 0.6 / width;
+    return Ramp(px, py, t - 0.25, {light, light, dark});
   });
+  EdgeLight(canvas, cloud, 0, -1, White);
+  EdgeLight(canvas, cloud, 0, 1, dark);
 }
 
 void DrawRidge(Canvas& canvas, int base, int height, int roughness, const Ink& ink, uint8_t outline,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "legend.h"
-#include "lettering.h"
+#include "logo.h"
 #include "materials.h"
 #include "noise.h"
 #include "panel.h"
@@ -42,7 +42,15 @@ Canvas DrawTitleScreen() {
   DrawRidge(canvas, 210, 70, 160, Dither(Blue, Black, 6), LightBlue, 142);
   DrawCastle(canvas, 500, 190);
   DrawRidge(canvas, 240, 50, 110, Dither(Black, Blue, 3), Blue, 143);
-  FillRect(canvas, 0, 240, PictureWidth - 1, PictureHeight - 1, Dither(Black, Green, 2));
+  // Moonlit grass, darker into the distance, with tufts in front.
+  FillRect(canvas, 0, 240, PictureWidth - 1, PictureHeight - 1, [](int x, int y) -> uint8_t {
+    const double near = (y - 240) / 110.0;
+    return Ramp(x, y, 0.1 + near * 0.3 + (SmoothNoise(x, y, 30, 144) - 0.5) * 0.14,
+                {Black, Green, LightGreen});
+  });
+  Mask front;
+  AddRect(front, 0, 280, PictureWidth - 1, PictureHeight - 1);
+  DrawTufts(canvas, front, 220, Green, 145);
   // The path of runes winds from the viewer up to the castle.
   for (int i = 0; i < 16; ++i) {
     const double t = i / 15.0;
@@ -55,8 +63,8 @@ Canvas DrawTitleScreen() {
     DrawRune(canvas, i, x - size * 2, y - size * 3 + 1, size > 1 ? size - 1 : 1,
              i % 3 ? LightCyan : Yellow);
   }
-  DrawTitle(canvas, 320, 34, "Runenpfad", 6, Yellow, Brown, Red);
-  DrawCentredText(canvas, 320, 100, "Ein Abenteuer für bis zu vier Helden", LightGrey, Black);
+  DrawLogo(canvas, 320, 18, 5);
+  DrawCentredText(canvas, 320, 112, "Ein Abenteuer für bis zu vier Helden", LightGrey, Black);
   DrawCentredText(canvas, 500, 326, "Taste drücken oder klicken", White, Black);
   return canvas;
 }
@@ -81,7 +89,7 @@ Canvas DrawStartScreen() {
     return DitherOn(x, y, 3) ? White : Yellow;
   });
   Outline(canvas, sheet, Black);
-  DrawTitle(canvas, 320, 56, "Runenpfad", 3, Brown, Red, Yellow);
+  DrawLogo(canvas, 320, 48, 3);
   const char* lines[] = {"Willkommen, Abenteurer!",
                          "",
                          "Sucht in den fünf wilden Orten",
