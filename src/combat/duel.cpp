@@ -70,12 +70,13 @@ void DuelRound(DuelState& duel) {
   Delay(RoundPause);
 }
 
-// The challenged hero is tested first: with both at 1 life point, he is the one who lost.
+// After the swap the attacker is the hero just struck.
 bool DuelOver(const DuelState& duel) {
   return Players[duel.Challenged].LifePoints == BadlyWounded ||
          Players[duel.Attacker].LifePoints == BadlyWounded;
 }
 
+// The challenged hero is looked at first: with both at 1 life point, he is the one who lost.
 void TakeSpoils(const DuelState& duel) {
   const bool challengedLost = Players[duel.Challenged].LifePoints == BadlyWounded;
   PlayerRecord& loser = challengedLost ? Players[duel.Challenged] : CurrentHero();
