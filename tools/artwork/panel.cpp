@@ -60,14 +60,16 @@ void DrawArrow(Canvas& canvas, const PadArea& area, int dx, int dy) {
                        {cx, cy + 7}});
     AddPolygon(arrow, {{tip + dx, cy}, {cx, cy - 7}, {cx, cy + 8}});
   } else {
-    const int tip = cy + dy * 4, back = cy - dy * 3;
+    // As tall as the plate allows, so that it does not look squashed on the screen.
+    const int tip = cy + dy * 4, head = cy + dy * 1 - (dy < 0 ? 0 : 1), back = cy - dy * 5;
     AddPolygon(arrow, {{cx, tip},
-                       {cx - 8, cy},
-                       {cx - 3, cy},
-                       {cx - 3, back},
+                       {cx - 6, head},
+                       {cx - 2, head},
+                       {cx - 2, back},
                        {cx + 3, back},
-                       {cx + 3, cy},
-                       {cx + 8, cy}});
+                       {cx + 3, head},
+                       {cx + 7, head},
+                       {cx + 1, tip}});
   }
   Blob(canvas, arrow, Solid(Yellow), Black);
 }
