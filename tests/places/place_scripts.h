@@ -18,12 +18,12 @@ using game_script::SetHero;
 using walk_test::Hero;
 using walk_test::Number;
 
-// A new game of Hans alone: the set-up (SetHero lines) is done, then he stands on field `front`
-// of `map` and walks one step in `direction` (L, R, U or D) onto the place, whose dialog waits for
-// the first key of `keys`.
+// A new game of Hans alone, from this seed: the set-up (SetHero lines) is done, then he stands on
+// field `front` of `map` and walks one step in `direction` (L, R, U or D) onto the place, whose
+// dialog waits for the first key of `keys`.
 inline std::string Visit(int map, int front, const std::string& direction, const std::string& setUp,
-                         const std::string& keys) {
-  return NewGame(1) + setUp + walk_test::PlaceHero(map, front) + walk_test::PresetSteps(1) +
+                         const std::string& keys, int seed = 1) {
+  return NewGame(seed) + setUp + walk_test::PlaceHero(map, front) + walk_test::PresetSteps(1) +
          walk_test::WalkKeys(direction) + "idle 1\n" + keys;
 }
 
