@@ -158,32 +158,41 @@ void DrawTollGate(Canvas& canvas, int x, int y) {
   Blob(canvas, flag, Solid(Yellow), Black);
 }
 
+// A rough, dark standing stone, nothing like a white gravestone: its runes glow cyan and a
+// shimmer of their light lies around it.
 void DrawRuneStone(Canvas& canvas, int x, int y) {
   Mask shadow;
   AddEllipse(shadow, x + 4, y, 7, 2);
   Shade(canvas, shadow, 8);
-  // A standing stone whose runes glow, with a shimmer of light around it.
   Mask glow;
-  AddEllipse(glow, x, y - 10, RuneStoneHalf + 2, 11);
+  AddEllipse(glow, x, y - 10, RuneStoneHalf + 2, 12);
   for (int py = glow.Top; py <= glow.Bottom; ++py) {
     for (int px = glow.Left; px <= glow.Right; ++px) {
-      if (glow.Has(px, py) && DitherOn(px, py, 2)) canvas.Set(px, py, LightCyan);
+      const double dx = (px - x) / 9.0, dy = (py - y + 10) / 12.0;
+      const int level = static_cast<int>((1 - dx * dx - dy * dy) * 8);
+      if (glow.Has(px, py) && DitherOn(px, py, level)) canvas.Set(px, py, Cyan);
     }
   }
   Mask menhir;
-  AddPolygon(
-      menhir,
-      {{x - 6, y}, {x - 5, y - 13}, {x - 2, y - 18}, {x + 3, y - 17}, {x + 5, y - 11}, {x + 6, y}});
+  AddPolygon(menhir, {{x - 6, y},
+                      {x - 5, y - 9},
+                      {x - 6, y - 14},
+                      {x - 3, y - 19},
+                      {x, y - 17},
+                      {x + 3, y - 20},
+                      {x + 5, y - 13},
+                      {x + 4, y - 7},
+                      {x + 6, y}});
   Blob(
       canvas, menhir,
       [x](int px, int py) -> uint8_t {
-        if (px < x - 2) return DitherOn(px, py, 8) ? White : LightGrey;
-        if (px > x + 2) return DitherOn(px, py, 8) ? DarkGrey : LightGrey;
-        return LightGrey;
+        if (px < x - 3) return DitherOn(px, py, 6) ? LightGrey : DarkGrey;
+        if (px > x + 2) return DitherOn(px, py, 8) ? Black : DarkGrey;
+        return DarkGrey;
       },
       Black);
-  DrawRune(canvas, (x + y) % RuneKinds, x - 2, y - 14, 1, Blue);
-  DrawRune(canvas, (x + y + 3) % RuneKinds, x - 2, y - 7, 1, Blue);
+  DrawRune(canvas, (x + y) % RuneKinds, x - 2, y - 15, 1, LightCyan);
+  DrawRune(canvas, (x + y + 3) % RuneKinds, x - 2, y - 8, 1, LightCyan);
 }
 
 void DrawMarksBehind(Canvas& canvas, const MapGeometry& geometry) {

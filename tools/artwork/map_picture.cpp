@@ -41,7 +41,10 @@ std::vector<Label> LabelsOf(int map, const MapGeometry& geometry) {
   // A sign stands beside its road near the edge, on whichever side leaves the paths free.
   Mask taken = RoadArea(geometry);
   Join(taken, MarksArea(geometry));
-  const FreeSpace space(taken);
+  FreeSpace space(taken);
+  // Signs keep clear of the name's scroll and of each other.
+  space.Block(labels[0].Left - 14, labels[0].Top - 4, labels[0].Left + Width(labels[0]) + 26,
+              labels[0].Top + 20);
   for (const PathLink& link : geometry.Links) {
     if (link.To != 0) continue;
     const std::string text = NeighbourName(map, link.From);
@@ -61,6 +64,28 @@ std::vector<Label> LabelsOf(int map, const MapGeometry& geometry) {
     for (const Point& c : candidates) {
       if (space.Free(c.X - 3, c.Y - 3, c.X + w + 1, c.Y + 11)) {
         labels.push_back({text, c.X, c.Y, 1, dx, dy});
+        space.Block(c.X - 3, c.Y - 3, c.X + w + 1, c.Y + 11);
+        break;
+      }
+    }
+  }
+  // Beside the entrance to a wild place, a sign with its name, pointing at it.
+  for (const SubMapRecord& sub : SubMaps) {
+    if (sub.MainMap != map) continue;
+    const FieldSpot& spot = Spot(geometry, sub.EntranceField);
+    const std::string text(StyleOf(sub.SubMap).Name);
+    const int w = TextWidth(text) + 12;
+    const int x = spot.X + StoneOffsetX, y = spot.Y;
+    const Label candidates[] = {
+        {text, x + 30, y - 34, 1, -1, 0},    {text, x - 30 - w, y - 34, 1, 1, 0},
+        {text, x + 24, y - 4, 1, -1, 0},     {text, x - 24 - w, y - 4, 1, 1, 0},
+        {text, x + 30, y + 12, 1, -1, 0},    {text, x - 30 - w, y + 12, 1, 1, 0},
+        {text, x - w / 2, y + 14, 1, 0, -1}, {text, x - w / 2, y - 52, 1, 0, 1}};
+    for (const Label& c : candidates) {
+      if (c.Left >= 4 && c.Left + w < PictureWidth - 4 && c.Top >= 4 && c.Top + 12 < LandBottom &&
+          space.Free(c.Left - 3, c.Top - 3, c.Left + w + 1, c.Top + 11)) {
+        labels.push_back(c);
+        space.Block(c.Left - 3, c.Top - 3, c.Left + w + 1, c.Top + 11);
         break;
       }
     }
