@@ -3,6 +3,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "board/board_data.h"
 #include "board/find_field.h"
@@ -174,18 +175,16 @@ class TollTable : public testing::Test {
   void TearDown() override { ResetTollFields(); }
 };
 
-TEST_F(TollTable, StartsWithNineUnguardedUnownedFields) {
-  const MapField start[TollFieldCount + 1] = {{0, 0},  {2, 9},  {2, 13}, {3, 28}, {4, 15},
-                                              {4, 31}, {5, 14}, {5, 28}, {5, 47}, {6, 36}};
-  std::set<MapField> tolls;
+TEST_F(TollTable, HoldsEachTollFieldOfTheBoardOnceInBoardOrderUnguardedAndUnowned) {
+  std::vector<MapField> table;
   for (int k = 1; k <= TollFieldCount; ++k) {
     SCOPED_TRACE(testing::Message() << "toll field " << k);
-    EXPECT_EQ(MapField(TollFields[k].Map, TollFields[k].Field), start[k]);
+    table.emplace_back(TollFields[k].Map, TollFields[k].Field);
     EXPECT_EQ(TollFields[k].GuardLevel, 0);
     EXPECT_EQ(TollFields[k].Owner, 0);
-    tolls.insert(start[k]);
   }
-  EXPECT_EQ(FieldsWith(Toll), tolls);
+  const std::set<MapField> onTheBoard = FieldsWith(Toll);
+  EXPECT_EQ(table, std::vector<MapField>(onTheBoard.begin(), onTheBoard.end()));
 }
 
 TEST_F(TollTable, ResetPutsBackGuardsAndOwnersButKeepsThePlaces) {

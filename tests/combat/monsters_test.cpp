@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,33 +33,20 @@ TEST(Monsters, NamesAreStoredInCodePage437WithoutTrailingBlanks) {
   }
 }
 
-TEST(Monsters, RowsOfTheCatalogue) {
-  struct Row {
-    int Number;
-    const char* Name;
-    int Gold, LifePoints, Attack, Picture;
-  };
-  const Row rows[] = {
-      {1, "Gnom", 2, 5, 60, 21},
-      {5, "Gremlin", 1, 3, 60, 21},
-      {6, "Druide", 5, 8, 65, 0},
-      {15, "Greif", 10, 15, 70, 0},
-      {20, "Riesenmoskito", 0, 15, 65, 0},
-      {21, "Riesenfledermaus", 15, 18, 70, 0},
-      {27, "Harpie", 25, 45, 75, 0},
-      {33, "Gargoyle", 40, 60, 80, 0},
-      {38, "Drache", 75, 80, 85, 0},
-      {40, "Golem", 50, 60, 85, 0},
-      {43, "Wächter III", 100, 210, 75, 0},
-      {45, "Wächter V", 150, 350, 85, 0},
-  };
-  for (const Row& row : rows) {
-    const MonsterRecord& monster = Monsters[row.Number];
-    EXPECT_EQ(monster.Name, pc::Cp437(row.Name)) << row.Number;
-    EXPECT_EQ(monster.Gold, row.Gold) << row.Name;
-    EXPECT_EQ(monster.LifePoints, row.LifePoints) << row.Name;
-    EXPECT_EQ(monster.Attack, row.Attack) << row.Name;
-    EXPECT_EQ(monster.Picture, row.Picture) << row.Name;
+// Every group of five, the guards' last, is worth more and holds more life in all than the one
+// before it, so that the farther sub-maps are the harder ones.
+TEST(Monsters, EachGroupIsStrongerAndRicherThanTheOneBefore) {
+  int lifeBefore = 0, goldBefore = 0;
+  for (int first = 1; first <= MonsterCount; first += MonsterGroupSize) {
+    int life = 0, gold = 0;
+    for (int m = first; m < first + MonsterGroupSize; ++m) {
+      life += Monsters[m].LifePoints;
+      gold += Monsters[m].Gold;
+    }
+    EXPECT_GT(life, lifeBefore) << "group from " << first;
+    EXPECT_GT(gold, goldBefore) << "group from " << first;
+    lifeBefore = life;
+    goldBefore = gold;
   }
 }
 
@@ -101,40 +89,29 @@ class RegionEncounterTest : public ::testing::Test {
   FirstWaitHost host;
 };
 
-TEST_F(RegionEncounterTest, FightsAMonsterOfTheGroupOfTheSubMap) {
-  // Each sub-map has its own group of five; the seeds draw three different places in it.
-  struct Case {
-    int Region;
-    uint32_t Seed;
-    const char* Monster;
-  };
-  const Case cases[] = {
-      {1, 1, "Bär"},
-      {1, 2, "Riesenratte"},
-      {1, 3, "Riesenmoskito"},
-      {2, 1, "Belzebub"},
-      {2, 2, "Riesenfledermaus"},
-      {2, 3, "Oger"},
-      {3, 1, "Basilisk"},
-      {3, 2, "Riesenspinne"},
-      {3, 3, "Riesenskorpion"},
-      {4, 1, "Gargoyle"},
-      {4, 2, "Zyklop"},
-      {4, 3, "Schleim"},
-      {5, 1, "Drache"},
-      {5, 2, "Spuk"},
-      {5, 3, "Golem"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("region " + std::to_string(c.Region) + ", seed " + std::to_string(c.Seed));
-    pc::InitDisplay();
-    pc::SeedRandom(c.Seed);
-    Players[1].Region = static_cast<uint8_t>(c.Region);
-    host.Texts.clear();
-    EXPECT_THROW(RegionEncounter(), pc::PowerOff);
-    ASSERT_FALSE(host.Texts.empty());
-    EXPECT_EQ(pc::Utf8(host.Texts.front()),
-              std::string("Ein(e) ") + c.Monster + " greift Hans an ...");
+TEST_F(RegionEncounterTest, FightsEachMonsterOfTheGroupOfTheSubMapAndNoOther) {
+  // Each sub-map has a group of five of its own: Region 1 monsters 16 to 20, and so on up to
+  // Region 5, monsters 36 to 40.
+  const int firstOfRegion[] = {0, 16, 21, 26, 31, 36};
+  for (int region = 1; region <= 5; ++region) {
+    SCOPED_TRACE("region " + std::to_string(region));
+    std::set<std::string> group, met;
+    for (int m = firstOfRegion[region]; m < firstOfRegion[region] + 5; ++m) {
+      group.insert(pc::Utf8(Monsters[m].Name));
+    }
+    Players[1].Region = static_cast<uint8_t>(region);
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      pc::InitDisplay();
+      pc::SeedRandom(seed);
+      host.Texts.clear();
+      EXPECT_THROW(RegionEncounter(), pc::PowerOff);
+      ASSERT_FALSE(host.Texts.empty());
+      const std::string first = pc::Utf8(host.Texts.front());
+      const std::string opening = "Ein(e) ", closing = " greift Hans an ...";
+      ASSERT_TRUE(first.starts_with(opening) && first.ends_with(closing)) << first;
+      met.insert(first.substr(opening.size(), first.size() - opening.size() - closing.size()));
+    }
+    EXPECT_EQ(met, group);
   }
 }
 

@@ -27,21 +27,18 @@ struct Position {
   bool operator==(const Position&) const = default;
 };
 
-// Where one step from `field` in the direction `exit` puts the hero, or nowhere.
-std::optional<Position> StepTarget(int map, int field, uint8_t exit) {
-  const FieldRecord& from = Boards[map][field];
-  if ((from.Flags & LongStep) != 0) {
+// What the board says a step from `field` towards `exit` reaches: the target of the field's long
+// step in that direction, else the field beside it when the exit is open (0 for an exit off the
+// map); nothing when the way is shut.
+std::optional<int> FieldReached(int map, int field, uint8_t exit) {
+  if ((Boards[map][field].Flags & LongStep) != 0) {
     for (const LongStepRecord& step : LongSteps) {
-      if (step.Map != map || step.Field != field || step.Direction != exit) continue;
-      const FieldRecord& target = Boards[map][step.TargetField];
-      const bool across = exit == ExitLeft || exit == ExitRight;
-      return Position{across ? target.X : from.X, across ? from.Y : target.Y};
+      if (step.Map == map && step.Field == field && step.Direction == exit) return step.TargetField;
     }
     return std::nullopt;
   }
-  if ((from.Exits & exit) == 0) return std::nullopt;
-  const WalkDirection step = board_test::DirectionOf(exit);
-  return Position{from.X + step.Dx, from.Y + step.Dy};
+  if ((Boards[map][field].Exits & exit) == 0) return std::nullopt;
+  return board_test::FieldBeside(map, field, exit);
 }
 
 class StepFromEveryField : public ::testing::TestWithParam<int> {};
@@ -59,8 +56,8 @@ TEST_P(StepFromEveryField, GoesAlongTheExitsAndLongSteps) {
                     "key Esc\n");
       const PlayerRecord& hero = Players[1];
       const Position now{hero.X, hero.Y};
-      const std::optional<Position> target = StepTarget(map, field, step.Exit);
-      if (!target) {
+      const std::optional<int> reached = FieldReached(map, field, step.Exit);
+      if (!reached) {
         // The walk ignores the key and still waits for a step it can make.
         EXPECT_EQ(now, start);
         EXPECT_EQ(DiceRoll, 1);
@@ -69,9 +66,9 @@ TEST_P(StepFromEveryField, GoesAlongTheExitsAndLongSteps) {
       }
       EXPECT_EQ((Position{PreviousX, PreviousY}), start);
       EXPECT_EQ(DiceRoll, 0);
-      const int reached = FieldAt(map, target->X, target->Y);
-      if ((Boards[map][reached].Flags & CarriesOn) == 0) {
-        EXPECT_EQ(now, *target);
+      if ((Boards[map][*reached].Flags & CarriesOn) == 0) {
+        EXPECT_NE(now, start);
+        EXPECT_EQ(FieldAt(map, hero.X, hero.Y), *reached);
         EXPECT_EQ(hero.Picture, map);
       }
     }
