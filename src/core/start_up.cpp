@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "board/inscriptions.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
 #include "core/new_game.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr uint8_t TitlePicture = 14;
 constexpr uint8_t StartPicture = 13;
 constexpr uint8_t ClosingPicture = 16;
-constexpr uint16_t WholeFormula = 0x7FFF;
 
 void ShowTitle() {
   ShowPicture(TitlePicture);
