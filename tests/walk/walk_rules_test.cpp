@@ -8,7 +8,6 @@
 #include "core/game_state.h"
 #include "game_script.h"
 #include "in_process_replay.h"
-#include "platform/display.h"
 #include "screen/message_line.h"
 #include "walk_scripts.h"
 
@@ -104,15 +103,6 @@ TEST(Walk, TheLongStepFromField8OfMap2EndsOnTheTollField) {
   EXPECT_EQ(Number(run, "CurrentField"), 9);
   EXPECT_EQ(Number(run, "DiceRoll"), 0);
   EXPECT_EQ(Number(run, "WalkStopped"), 1);
-}
-
-// The token is the hero's colour framed in white, 5x6 pixels from (X - 7, Y - 3).
-bool TokenShownAt(int x, int y) {
-  const pc::Page& page = pc::Display().Pages[pc::Display().VisualPage];
-  const auto pixel = [&](int dx, int dy) {
-    return page[(y - 3 + dy) * pc::ScreenWidth + x - 7 + dx];
-  };
-  return pixel(0, 0) == 15 && pixel(4, 5) == 15 && pixel(2, 2) == 11;
 }
 
 TEST(Walk, ADirectionWithoutALongStepTargetLeavesTheTokenInPlace) {
