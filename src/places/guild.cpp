@@ -52,7 +52,6 @@ bool OfferRise(PlayerRecord& hero, int level) {
 
 // Returns false when the hero declined an offer, which closes the guild without a further wait.
 bool AdviseVisitor(PlayerRecord& hero) {
-  // A level beyond the table (no saved game holds one) counts as the highest.
   if (hero.Level >= MaxLevel) {
     Print(25, hero.Name + pc::Cp437(" hat die höchste"));
     Print(35, "Stufe erreicht.");
