@@ -12,8 +12,6 @@ namespace {
 using namespace field_events;
 using game_script::NewGame;
 
-int Number(const ReplayRun& run, const std::string& name) { return std::stoi(run.State.at(name)); }
-
 // Whether the trace line right after the first drawing of `text` is a pause of `ms`.
 bool PausesAfter(const ReplayRun& run, const std::string& text, int ms) {
   for (size_t i = 0; i + 1 < run.Trace.size(); ++i) {
@@ -87,14 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Ferry, KeepsThePointerOverTheAnswerLineWithoutPuttingItOnNein) {
   const ReplayRun run = RunReplay(ToTheFerry(5, 500));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(run.State.at("Mouse.Shown"), "1");
-  EXPECT_EQ(Number(run, "Mouse.MinX"), 216);
-  EXPECT_EQ(Number(run, "Mouse.MaxX"), 346);
-  EXPECT_EQ(Number(run, "Mouse.MinY"), 143);
-  EXPECT_EQ(Number(run, "Mouse.MaxY"), 153);
   // Pulled into the box from where the walk left it, (510, 300).
-  EXPECT_EQ(Number(run, "Mouse.X"), 346);
-  EXPECT_EQ(Number(run, "Mouse.Y"), 153);
+  EXPECT_EQ(PointerOf(run), (PointerState{true, 346, 153, 216, 346, 143, 153}));
 }
 
 }  // namespace

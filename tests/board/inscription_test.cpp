@@ -14,8 +14,6 @@ namespace {
 using namespace field_events;
 using game_script::NewGame;
 
-int Number(const ReplayRun& run, const std::string& name) { return std::stoi(run.State.at(name)); }
-
 struct InscriptionCase {
   int Map, Field;
   int Bit;         // the sub-maps' inscriptions in order, three to a sub-map

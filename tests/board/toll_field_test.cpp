@@ -20,8 +20,6 @@ constexpr int TollOneX = 388;
 constexpr int Field10X = 415;
 constexpr int Field8X = 258;
 
-int Number(const ReplayRun& run, const std::string& name) { return std::stoi(run.State.at(name)); }
-
 // Hans and Lena on field 10 of map 2; Lena's prompt comes first, then Hans's.
 std::string BothBesideTollOne(const std::string& setUp) {
   return NewGame(1, {"Hans", "Lena"}) + setUp + PutHero(1, 2, 10) + PutHero(2, 2, 10) + Key("W");
@@ -59,13 +57,7 @@ TEST(TollField, StopsTheWalkAndOffersTheGuardTheTollAndTheWayBack) {
   EXPECT_EQ(run.State.at("MessageText"), "Hans ist auf einem Zollfeld.");
   EXPECT_EQ(Number(run, "DiceRoll"), 0);
   EXPECT_EQ(Number(run, "WalkStopped"), 1);
-  EXPECT_EQ(run.State.at("Mouse.Shown"), "1");
-  EXPECT_EQ(Number(run, "Mouse.X"), 298);
-  EXPECT_EQ(Number(run, "Mouse.Y"), 305);
-  EXPECT_EQ(Number(run, "Mouse.MinX"), 204);
-  EXPECT_EQ(Number(run, "Mouse.MaxX"), 391);
-  EXPECT_EQ(Number(run, "Mouse.MinY"), 282);
-  EXPECT_EQ(Number(run, "Mouse.MaxY"), 333);
+  EXPECT_EQ(PointerOf(run), (PointerState{true, 298, 305, 204, 391, 282, 333}));
 }
 
 struct TollCase {

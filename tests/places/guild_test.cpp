@@ -15,8 +15,6 @@ namespace {
 using namespace field_events;
 using game_script::NewGame;
 
-int Number(const ReplayRun& run, const std::string& name) { return std::stoi(run.State.at(name)); }
-
 constexpr char Welcome[] = "Hans ist in der Gilde der Abenteurer.";
 constexpr char HansTurn[] = "Hans ist an der Reihe.";
 
@@ -122,13 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GuildVisit, TheOfferPutsThePointerOnNein) {
   const ReplayRun run = RunReplay(IntoTheGuild(1, 100, 50));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(run.State.at("Mouse.Shown"), "1");
-  EXPECT_EQ(Number(run, "Mouse.X"), 340);
-  EXPECT_EQ(Number(run, "Mouse.Y"), 170);
-  EXPECT_EQ(Number(run, "Mouse.MinX"), 222);
-  EXPECT_EQ(Number(run, "Mouse.MaxX"), 350);
-  EXPECT_EQ(Number(run, "Mouse.MinY"), 165);
-  EXPECT_EQ(Number(run, "Mouse.MaxY"), 172);
+  EXPECT_EQ(PointerOf(run), (PointerState{true, 340, 170, 222, 350, 165, 172}));
 }
 
 struct WaitCase {
