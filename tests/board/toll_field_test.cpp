@@ -20,15 +20,16 @@ constexpr int TollOneX = 388;
 constexpr int Field10X = 415;
 constexpr int Field8X = 258;
 
-// Hans and Lena on field 10 of map 2; Lena's prompt comes first, then Hans's.
+// Hans on field 10 of map 2, Lena on field 11 beside him; Lena's prompt comes first, then Hans's.
+// Apart, so that no walk here ends in a duel.
 std::string BothBesideTollOne(const std::string& setUp) {
-  return NewGame(1, {"Hans", "Lena"}) + setUp + PutHero(1, 2, 10) + PutHero(2, 2, 10) + Key("W");
+  return NewGame(1, {"Hans", "Lena"}) + setUp + PutHero(1, 2, 10) + PutHero(2, 2, 11) + Key("W");
 }
 
 TEST(TollField, TheHolderWalksOverHisFieldAndAnotherHeroStopsOnIt) {
   const ReplayRun run = RunReplay(
       BothBesideTollOne(Set("TollFields[1].Owner", "2") + Set("Players[2].TollBits", "1")) +
-      Walk("LL") + Key("W") + Walk(3, "L"));
+      Walk("LLL") + Key("W") + Walk(3, "L"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(TimesDrawn(run, "Lena ist auf einem Zollfeld."), 0);
   EXPECT_TRUE(FindText(run, "Lena darf 1 Schritte gehen."));
@@ -43,7 +44,7 @@ TEST(TollField, TheHolderWalksOverHisFieldAndAnotherHeroStopsOnIt) {
 TEST(TollField, TheHolderMayEndHisWalkOnHisFieldWithoutAStop) {
   const ReplayRun run = RunReplay(
       BothBesideTollOne(Set("TollFields[1].Owner", "2") + Set("Players[2].TollBits", "1")) +
-      Walk("L"));
+      Walk("LL"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(TimesDrawn(run, "Lena ist auf einem Zollfeld."), 0);
   EXPECT_EQ(Number(run, "Players[2].X"), TollOneX);
@@ -145,13 +146,14 @@ TEST(TollField, GoingBackAfterTheLongStepLandsOnTheFieldBeforeIt) {
 }
 
 // Toll field 3 is field 28 of map 3, with field 29 below it. Hans, a strong hero, takes it from
-// Lena, who also holds toll field 1.
+// Lena, who also holds toll field 1 and waits on map 5, away from the start field.
 std::string HansFightsForTollThree(const std::string& setUp, const std::string& rounds) {
   return NewGame(1, {"Hans", "Lena"}) + Set("TollFields[3].Owner", "2") +
          Set("TollFields[1].Owner", "2") + Set("Players[2].TollBits", "5") +
          Set("Players[1].TollBits", "2") + Set("Players[1].LifePoints", "30000") +
          Set("Players[1].Weapon", "10") + Set("Players[1].HitChance", "100") + setUp +
-         PutHero(1, 3, 29) + Key("W") + Key("W") + Walk(3, "U") + Key("K") + Key("Space") + rounds;
+         PutHero(1, 3, 29) + PutHero(2, 5, 2) + Key("W") + Key("W") + Walk(3, "U") + Key("K") +
+         Key("Space") + rounds;
 }
 
 struct GuardCase {
