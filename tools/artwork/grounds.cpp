@@ -110,7 +110,7 @@ Ink DeepWater(uint32_t seed) {
 // Wet green moss over black mud.
 Ink Marsh(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.3 + Swell(x, y, 36, seed, 3) * 0.2, {Black, Green, LightGreen});
+    return Ramp(x, y, 0.24 + SmoothNoise(x, y, 36, seed) * 0.2, {Black, Green, LightGreen});
   };
 }
 

@@ -83,13 +83,15 @@ Canvas DrawStartScreen() {
   AddPolygon(sheet, {{118, 38}, {520, 30}, {528, 272}, {112, 280}});
   Mask shadow = sheet;
   Shade(canvas, shadow, 8);
-  Paint(canvas, sheet, [](int x, int y) -> uint8_t {
-    const double n = SmoothNoise(x, y, 60, 152);
-    if (n > 0.82) return DitherOn(x, y, 3) ? Brown : Yellow;
-    return DitherOn(x, y, 3) ? White : Yellow;
+  // Old paper, yellowing towards its edges.
+  const Mask inner = Inner(sheet, 4), middle = Inner(sheet, 10);
+  Paint(canvas, sheet, [&](int x, int y) -> uint8_t {
+    if (!inner.Has(x, y)) return Ramp(x, y, 0.55, {Brown, Yellow});
+    if (!middle.Has(x, y)) return Ramp(x, y, 0.1, {Yellow, White});
+    return Ramp(x, y, 0.2 + SmoothNoise(x, y, 50, 152) * 0.1, {Yellow, White});
   });
   Outline(canvas, sheet, Black);
-  DrawLogo(canvas, 320, 48, 3);
+  DrawLogo(canvas, 320, 44, 3);
   const char* lines[] = {"Willkommen, Abenteurer!",
                          "",
                          "Sucht in den fünf wilden Orten",
@@ -136,6 +138,18 @@ Canvas DrawStartScreen() {
   AddEllipse(holder, 60, 262, 22, 6);
   Blob(canvas, holder, Dither(Yellow, Brown, 6), Black);
   Wall(canvas, 52, 190, 66, 260, Dither(White, LightGrey, 3));
+  // Its light on the table.
+  Mask glow;
+  AddEllipse(glow, 59, 182, 48, 35);
+  for (int py = glow.Top; py <= glow.Bottom; ++py) {
+    for (int px = glow.Left; px <= glow.Right; ++px) {
+      const double dx = (px - 59) / 48.0, dy = (py - 182) / 35.0;
+      const int level = static_cast<int>((1 - std::sqrt(dx * dx + dy * dy)) * 7);
+      if (glow.Has(px, py) && canvas.At(px, py) == Brown && DitherOn(px, py, level)) {
+        canvas.Set(px, py, Yellow);
+      }
+    }
+  }
   Mask flame;
   AddEllipse(flame, 59, 178, 4, 8);
   Paint(canvas, flame, Dither(Yellow, White, 5));

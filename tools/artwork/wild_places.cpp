@@ -86,7 +86,7 @@ void Swamp(Canvas& canvas, const Mask& clear, Mask& water) {
   DrawWater(canvas, water, Dither(Brown, Black, 6), 2, 73);
   // Still, dark water under a skin of duckweed, its lower rims catching the light.
   Paint(canvas, water, [](int x, int y) -> uint8_t {
-    if (SmoothNoise(x, y, 7, 74) > 0.8) return DitherOn(x, y, 6) ? LightGreen : Green;
+    if (SmoothNoise(x, y, 7, 74) > 0.8) return DitherOn(x, y, 6) ? Black : Green;
     return Ramp(x, y, 0.12 + SmoothNoise(x, y, 30, 80) * 0.2, {Black, Blue, Cyan});
   });
   EdgeLight(canvas, water, 0, 1, Cyan);
