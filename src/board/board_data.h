@@ -92,6 +92,8 @@ struct TollFieldRecord {
 };
 
 inline constexpr int TollFieldCount = 9;
+// The guard of a toll field is monster 41 + GuardLevel, "Wächter I" to "Wächter V".
+inline constexpr int MaxGuardLevel = 4;
 // The toll table at the start: every guard at level 0, no owners. Map and Field never change.
 inline constexpr std::array<TollFieldRecord, TollFieldCount + 1> TollFieldStart = {{
     {},

@@ -22,7 +22,6 @@ constexpr PointerPlace PointerStart = {298, 305};
 constexpr uint16_t TollToNobody = 5;
 constexpr uint16_t TollToHolder = 15;
 constexpr int FirstGuard = 41;  // "Wächter I"; the guard of a field is FirstGuard + GuardLevel
-constexpr uint8_t TopGuardLevel = 4;
 
 // Back onto the field the last step came from.
 void GoBack() {
@@ -45,7 +44,7 @@ void TakeField(int k) {
   CurrentHero().TollBits = static_cast<int16_t>(CurrentHero().TollBits | bit);
   TollFieldRecord& toll = TollFields[k];
   toll.Owner = CurrentPlayer;
-  if (toll.GuardLevel < TopGuardLevel) ++toll.GuardLevel;
+  if (toll.GuardLevel < MaxGuardLevel) ++toll.GuardLevel;
 }
 
 void FightGuard(int k) {

@@ -8,7 +8,6 @@
 #include "places/item_catalogue.h"
 
 namespace {
-constexpr int MaxGuardLevel = 4;
 constexpr int MaxSpellsKnown = 3;
 constexpr int MaxRestCount = 2;
 constexpr int MaxSpellCharges = 3;

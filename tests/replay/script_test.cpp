@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"set Players[2].Weapon 11", "line 1: set: 11 is out of the range 0..10\n"},
         FaultCase{"set Players[1].Armour 6", "line 1: set: 6 is out of the range 0..5\n"},
         FaultCase{"set Players[3].Shield 4", "line 1: set: 4 is out of the range 0..3\n"},
+        FaultCase{"set TollFields[3].GuardLevel 5", "line 1: set: 5 is out of the range 0..4\n"},
+        FaultCase{"set TollFields[9].Owner 5", "line 1: set: 5 is out of the range 0..4\n"},
         FaultCase{"set DiceRoll ten", "line 1: set: \"ten\" is not a number\n"},
         FaultCase{"set Players[1].Name Dreizehn Zeic",
                   "line 1: set: Players[1].Name holds at most 12 characters\n"},

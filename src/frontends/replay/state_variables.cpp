@@ -121,8 +121,8 @@ void AddTollField(std::vector<StateVariable>& v, int k) {
   const std::string prefix = "TollFields[" + std::to_string(k) + "].";
   v.push_back(Number(prefix + "Map", &t.Map));
   v.push_back(Number(prefix + "Field", &t.Field));
-  v.push_back(Number(prefix + "GuardLevel", &t.GuardLevel));
-  v.push_back(Number(prefix + "Owner", &t.Owner));
+  v.push_back(Index(prefix + "GuardLevel", &t.GuardLevel, IndexRange{0, MaxGuardLevel}));
+  v.push_back(Index(prefix + "Owner", &t.Owner, IndexRange{0, MaxPlayers}));
 }
 
 void AddMouse(std::vector<StateVariable>& v) {
