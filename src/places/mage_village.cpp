@@ -7,13 +7,13 @@
 #include "core/game_state.h"
 #include "core/spell_charges.h"
 #include "places/item_catalogue.h"
+#include "places/place_dialog.h"
 #include "platform/display.h"
 #include "screen/characters.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/menu_choice.h"
-#include "screen/message_line.h"
 #include "screen/mouse_input.h"
 #include "screen/pointer_box.h"
 
@@ -24,17 +24,13 @@ constexpr int AnswerRow = 125;
 
 constexpr MenuBand OfferBands[] = {{25, 33, '1'}, {34, 43, '2'}, {44, 53, '3'}, {54, 63, Esc}};
 
-void DrawGold(const PlayerRecord& hero) {
-  pc::OutTextXY(10, GoldRow, "Gold: " + std::to_string(hero.Gold) + " T");
-}
-
 void DrawOffers(const PlayerRecord& hero) {
   pc::OutTextXY(10, 5, "Welchen Zauberspruch ?");
   for (int spell = 1; spell <= 3; ++spell) {
     pc::OutTextXY(10, 15 + 10 * spell, std::to_string(spell) + ") " + SpellNames[spell] + "  25 T");
   }
   pc::OutTextXY(10, 55, "[ESC] Ende");
-  DrawGold(hero);
+  DrawGoldLine(hero, GoldRow);
 }
 
 // A full stock is told before the price.
@@ -49,16 +45,14 @@ void Sell(PlayerRecord& hero, int spell) {
     pc::OutTextXY(10, AnswerRow, SpellNames[spell]);
     hero.Gold = static_cast<uint16_t>(hero.Gold - ChargePrice);
     ClearDialogLine(GoldRow);
-    DrawGold(hero);
+    DrawGoldLine(hero, GoldRow);
   }
 }
 }  // namespace
 
 void VisitMageVillage() {
   PlayerRecord& hero = CurrentHero();
-  MessageText = hero.Name + " ist in einem Magierdorf.";
-  ShowMessage(MessageText);
-  OpenSmallDialog();
+  AnnounceVisit(" ist in einem Magierdorf.");
   DrawOffers(hero);
   for (;;) {
     ShowPointerIn({218, 125, 350, 161}, PointerPlace{340, 160});

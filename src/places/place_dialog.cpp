@@ -14,6 +14,6 @@ void AnnounceVisit(std::string_view what) {
   OpenSmallDialog();
 }
 
-void DrawGoldLine(const PlayerRecord& hero) {
-  pc::OutTextXY(10, 5, "Gold: " + std::to_string(hero.Gold) + " T");
+void DrawGoldLine(const PlayerRecord& hero, int y) {
+  pc::OutTextXY(10, y, "Gold: " + std::to_string(hero.Gold) + " T");
 }

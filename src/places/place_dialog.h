@@ -7,5 +7,5 @@
 
 // Shows the current hero's Name + what (UTF-8) on the message line and opens the small dialog.
 void AnnounceVisit(std::string_view what);
-// "Gold: " + the hero's Gold + " T" on the top line of the open dialog.
-void DrawGoldLine(const PlayerRecord& hero);
+// "Gold: " + the hero's Gold + " T" on a line of the open dialog, the top one unless told.
+void DrawGoldLine(const PlayerRecord& hero, int y = 5);
