@@ -44,7 +44,9 @@ Canvas DrawGoblinClearing() {
   DrawSun(canvas, 560, 24, 10);
   DrawCloud(canvas, 140, 22, 70, White, LightGrey);
   DrawCloud(canvas, 380, 34, 90, White, LightGrey);
-  DrawRidge(canvas, GroundLine, 26, 120, Dither(Green, Black, 5), Black, 9);
+  // Far hills pale in the haze, nearer ones darker.
+  DrawRidge(canvas, GroundLine - 6, 30, 150, Dither(Cyan, LightBlue, 5), Cyan, 10);
+  DrawRidge(canvas, GroundLine, 18, 110, Dither(Green, Cyan, 4), Green, 9);
   FillRect(canvas, 0, GroundLine, PictureWidth - 1, PanelTop - 1, SideMeadow());
   const Mask path = FootPath();
   Paint(canvas, path, [](int x, int y) -> uint8_t {
@@ -62,8 +64,16 @@ Canvas DrawGoblinClearing() {
   DrawTufts(canvas, grass, 320, LightGreen, 6);
   DrawFlowers(canvas, grass, 160, 8);
   // The wood behind the meadow, and bushes at its sides.
-  for (const int tx : {20, 70, 150, 240, 330, 420, 470, 520, 610}) {
-    DrawTree(canvas, tx, GroundLine + 8, 2 + static_cast<int>(Hash(tx, 1, 2) % 2), 3);
+  for (int i = 0; i < 26; ++i) {
+    const uint32_t h = Hash(i, 1, 2);
+    const int tx = i * 25 + static_cast<int>(h % 17) - 8,
+              ty = GroundLine + 4 + static_cast<int>((h >> 5) % 9);
+    if (tx > 540 && tx < 590) continue;  // a gap where the far goblin stands
+    if ((h >> 9) % 3 == 0) {
+      DrawPine(canvas, tx, ty, 1 + static_cast<int>((h >> 12) % 2), h);
+    } else {
+      DrawTree(canvas, tx, ty, 1 + static_cast<int>((h >> 12) % 3), h);
+    }
   }
   for (const Point& bush : {Point{24, 284}, Point{44, 280}, Point{228, 280}, Point{260, 284},
                             Point{470, 282}, Point{596, 284}, Point{616, 278}, Point{612, 240}}) {

@@ -94,7 +94,8 @@ Ink Farmland(uint32_t seed) {
 // Bare mountain earth with patches of thin alpine grass.
 Ink RockGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    if (SmoothNoise(x, y, 70, seed + 1) > 0.62) {
+    const double meadow = (SmoothNoise(x, y, 70, seed + 1) - 0.58) / 0.08;
+    if (DitherOn(x, y, static_cast<int>(std::clamp(meadow, 0.0, 1.0) * 16))) {
       return Ramp(x, y, 0.55 + Swell(x, y, 30, seed + 2, 2) * 0.2, {Black, Green});
     }
     return Ramp(x, y, 0.3 + Swell(x, y, 48, seed, 3) * 0.3, {Black, DarkGrey, Brown});
@@ -128,7 +129,7 @@ Ink AshGround(uint32_t seed) {
 
 Ink GraveGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.35 + Swell(x, y, 54, seed, 3) * 0.25, {DarkGrey, Green});
+    return Ramp(x, y, 0.45 + SmoothNoise(x, y, 54, seed) * 0.4, {Black, DarkGrey, Green});
   };
 }
 

@@ -2,6 +2,7 @@
 #include "terrain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "noise.h"
@@ -357,8 +358,10 @@ void DrawMountain(Canvas& canvas, int x, int y, int halfWidth, int height, bool 
     const double t = double(py - peakY) / std::max(1, y - peakY);
     return sky.PeakX + (footX - sky.PeakX) * t + (SmoothNoise(0, py, 6, sky.Seed) - 0.5) * 6;
   };
-  Paint(canvas, body, [=](int px, int py) -> uint8_t {
+  Paint(canvas, body, [=, &canvas](int px, int py) -> uint8_t {
     const double t = double(py - peakY) / std::max(1, y - peakY);
+    // The lowest slopes thin out into the ground around.
+    if (t > 0.9 && !DitherOn(px, py, static_cast<int>((1 - t) * 160))) return canvas.At(px, py);
     const bool lit = px < ridgeAt(py);
     const double gully = SmoothNoise(px + py, py / 3, 5, sky.Seed + 2);
     if (snow && t < 0.26 + (SmoothNoise(px, 0, 5, sky.Seed + 3) - 0.5) * 0.2) {
@@ -374,7 +377,15 @@ void DrawMountain(Canvas& canvas, int x, int y, int halfWidth, int height, bool 
     return Ramp(px, py, 0.35 + t * 0.3, {LightGrey, DarkGrey, Black});
   });
   for (int py = peakY + 1; py < y; ++py) canvas.Set(static_cast<int>(ridgeAt(py)), py, Black);
-  Outline(canvas, body, Black);
+  // Outlined along the skyline and flanks only: the foot sinks into the ground.
+  for (int py = body.Top; py <= body.Bottom - (y - peakY) / 10; ++py) {
+    for (int px = body.Left; px <= body.Right; ++px) {
+      if (!body.Has(px, py)) continue;
+      for (const auto [dx, dy] : {std::array{-1, 0}, {1, 0}, {0, -1}}) {
+        if (!body.Has(px + dx, py + dy)) canvas.Set(px + dx, py + dy, Black);
+      }
+    }
+  }
 }
 
 Mask HillShape(int x, int y, int halfWidth, int height) {
