@@ -143,7 +143,7 @@ Ink Flagstones(uint32_t seed) {
     const int u = shifted % 14, v = y % 9;
     const uint32_t stone = Hash(column, row, seed);
     if (stone % 5 == 0 && u == v + 3 && v > 1) return DarkGrey;
-    if (u == 1 || v == 1) return White;
+    if (u == 13 || v == 8) return DitherOn(x, y, 8) ? DarkGrey : LightGrey;
     return stone % 4 == 0 ? (DitherOn(x, y, 6) ? DarkGrey : LightGrey) : LightGrey;
   };
 }

@@ -116,11 +116,16 @@ void Swamp(Canvas& canvas, const Mask& clear, Mask& water) {
   }
 }
 
-// Rock with cracks where a fine noise crosses its middle.
+// Rock with cracks where a fine noise crosses its middle; the edge below each crack catches the
+// lamplight, so the rock stands out in layers.
 Ink SolidRock(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    if (std::abs(SmoothNoise(x, y, 14, seed) - 0.5) < 0.03) return Black;
-    return DitherOn(x, y, SmoothNoise(x, y, 40, seed + 1) > 0.5 ? 6 : 10) ? Black : DarkGrey;
+    const auto crack = [seed](int px, int py) {
+      return std::abs(SmoothNoise(px, py, 14, seed) - 0.5) < 0.03;
+    };
+    if (crack(x, y)) return Black;
+    if (crack(x, y - 1)) return DitherOn(x, y, 10) ? LightGrey : DarkGrey;
+    return Ramp(x, y, 0.3 + SmoothNoise(x, y, 40, seed + 1) * 0.3, {Black, DarkGrey, LightGrey});
   };
 }
 
