@@ -81,14 +81,14 @@ Canvas DrawGoblinClearing() {
              bush.X % 3 == 0 ? LightRed : Green);
   }
   // Shadows at the feet of those who are about to fight.
-  for (const Point& feet : {Point{92, 272}, Point{178, 282}, Point{566, 99}}) {
+  for (const Point& feet : {Point{92, 272}, Point{172, 282}, Point{566, 99}}) {
     Mask shadow;
     AddEllipse(shadow, feet.X + 4, feet.Y, feet.Y < 100 ? 6 : 16, feet.Y < 100 ? 1 : 3);
     Shade(canvas, shadow, 8);
   }
   // One goblin far off at the edge of the wood, one close in front of the hero.
   DrawGoblin(canvas, 566, 99, true, 0.55);
-  DrawGoblin(canvas, 178, 282, true, 1.3);
+  DrawGoblin(canvas, 172, 282, true, 1.3);
   DrawKnight(canvas, 96, 272);
   DrawPanel(canvas, PanelKind::Fight);
   return canvas;
