@@ -327,7 +327,7 @@ Canvas DrawOverviewMap() {
                        {island.Left + 40, island.Top + 26}});
   Blob(
       canvas, volcano,
-      [&island](int, int y) -> uint8_t { return y < island.Top + 14 ? Red : DarkGrey; }, Black);
+      [top = island.Top](int, int y) -> uint8_t { return y < top + 14 ? Red : DarkGrey; }, Black);
   for (size_t t = 0; t < Tiles.size(); ++t) DrawRoadsAndPlaces(canvas, Tiles[t], areas[t]);
   // The ferry's course from the coast out to the island.
   const Point from = Mini(Tiles[Coast], Boards[5][57].X, Boards[5][57].Y);
