@@ -2,6 +2,7 @@
 #include "replay_harness.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -153,3 +154,14 @@ std::string ReadFile(const fs::path& path) {
 }
 
 std::string BuildFolder() { return fs::path(RUNENPFAD_REPLAY_EXE).parent_path().string(); }
+
+void ExpectPointer(const ReplayRun& run, const Pointer& pointer) {
+  const auto number = [&run](const char* name) { return std::stoi(run.State.at(name)); };
+  EXPECT_EQ(number("Mouse.MinX"), pointer.MinX);
+  EXPECT_EQ(number("Mouse.MaxX"), pointer.MaxX);
+  EXPECT_EQ(number("Mouse.MinY"), pointer.MinY);
+  EXPECT_EQ(number("Mouse.MaxY"), pointer.MaxY);
+  EXPECT_EQ(number("Mouse.X"), pointer.X);
+  EXPECT_EQ(number("Mouse.Y"), pointer.Y);
+  EXPECT_EQ(number("Mouse.Shown"), 1);
+}

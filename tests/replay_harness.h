@@ -62,6 +62,15 @@ struct TracePicture {
 // Every picture the game loaded, in order.
 std::vector<TracePicture> PictureLines(const ReplayRun& run);
 
+struct Pointer {
+  int MinX, MaxX, MinY, MaxY;  // the box it is kept in
+  int X, Y;
+};
+
+// Where the pointer was kept and stood when the run ended, and that it was shown (a test
+// expectation of its own for each).
+void ExpectPointer(const ReplayRun& run, const Pointer& pointer);
+
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 

@@ -57,14 +57,7 @@ TEST(DuelMeeting, NamesBothHeroesTheChoiceAndTheOthersUnsignedGold) {
   EXPECT_TRUE(DrawnAt(run, 10, 35, "[F]lucht", 0));
   EXPECT_TRUE(DrawnAt(run, 10, 65, "Bert besitzt 65535 T.", 0));
   // The run ends while the meeting waits for the choice.
-  const auto& state = run.State;
-  EXPECT_EQ(state.at("Mouse.Shown"), "1");
-  EXPECT_EQ(state.at("Mouse.X"), "298");
-  EXPECT_EQ(state.at("Mouse.Y"), "305");
-  EXPECT_EQ(state.at("Mouse.MinX"), "204");
-  EXPECT_EQ(state.at("Mouse.MaxX"), "391");
-  EXPECT_EQ(state.at("Mouse.MinY"), "278");
-  EXPECT_EQ(state.at("Mouse.MaxY"), "322");
+  ExpectPointer(run, {204, 391, 278, 322, 298, 305});
 }
 
 TEST(DuelMeeting, ThePointerWaitsWhereTheLastClickWas) {
@@ -72,8 +65,7 @@ TEST(DuelMeeting, ThePointerWaitsWhereTheLastClickWas) {
   const ReplayRun run = RunReplay(AnnaMeetsBert(Seed, {}, {}) + "click 330 300\n");
   EXPECT_EQ(TimesDrawn(run, "Anna trifft Bert"), 1);
   EXPECT_EQ(Rounds(run), 0);
-  EXPECT_EQ(run.State.at("Mouse.X"), "330");
-  EXPECT_EQ(run.State.at("Mouse.Y"), "300");
+  ExpectPointer(run, {204, 391, 278, 322, 330, 300});
 }
 
 // Every character cell of the text, drawn at (x, y) of the open window, lies inside the frame and

@@ -306,18 +306,11 @@ TEST(FightButton, SevenAndClicksBesideTheButtonsAndOtherKeysDoNothing) {
 TEST(FightPointer, StartsOnButtonFiveAndThenWhereTheHeroLastClicked) {
   const std::string start = NewGame(GoblinSeed) + OntoFightField();
   const ReplayRun first = RunReplay(start);
-  EXPECT_EQ(first.State.at("Mouse.X"), "222");
-  EXPECT_EQ(first.State.at("Mouse.Y"), "305");
-  EXPECT_EQ(first.State.at("Mouse.Shown"), "1");
-  EXPECT_EQ(first.State.at("Mouse.MinX"), "204");
-  EXPECT_EQ(first.State.at("Mouse.MaxX"), "391");
-  EXPECT_EQ(first.State.at("Mouse.MinY"), "278");
-  EXPECT_EQ(first.State.at("Mouse.MaxY"), "322");
+  ExpectPointer(first, {204, 391, 278, 322, 222, 305});
 
   const ReplayRun next = RunReplay(start + "click 275 300\n" + Key("Space"));
   EXPECT_EQ(TimesDrawn(next, "Ein(e) Goblin greift Hans an ..."), 2);
-  EXPECT_EQ(next.State.at("Mouse.X"), "275");
-  EXPECT_EQ(next.State.at("Mouse.Y"), "300");
+  ExpectPointer(next, {204, 391, 278, 322, 275, 300});
 }
 
 TEST(FightScene, IsShownBehindTheFightAndTheMapAgainAfterIt) {

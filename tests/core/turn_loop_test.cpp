@@ -76,13 +76,7 @@ TEST(TurnLoop, ClickBetweenButtonsRunsNothingAndStartsANewCycleThere) {
 TEST(TurnLoop, ThePointerIsKeptInTheToolbarStrip) {
   const ReplayRun run = RunReplay(NewGame(1, {"Solo"}) + "move 5 100\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(run.State.at("Mouse.MinX"), "10");
-  EXPECT_EQ(run.State.at("Mouse.MaxX"), "610");
-  EXPECT_EQ(run.State.at("Mouse.MinY"), "295");
-  EXPECT_EQ(run.State.at("Mouse.MaxY"), "319");
-  EXPECT_EQ(run.State.at("Mouse.X"), "10");
-  EXPECT_EQ(run.State.at("Mouse.Y"), "295");
-  EXPECT_EQ(run.State.at("Mouse.Shown"), "1");
+  ExpectPointer(run, {10, 610, 295, 319, 10, 295});
 }
 
 TEST(TurnLoop, ExtendedKeysStartNoCommand) {

@@ -41,22 +41,6 @@ inline std::string Click(int x, int y) {
 inline std::string Gold(int taler) { return SetHero("Gold", std::to_string(taler)); }
 inline std::string Race(int race) { return SetHero("Race", std::to_string(race)); }
 
-struct Pointer {
-  int MinX, MaxX, MinY, MaxY;  // the box it is kept in
-  int X, Y;
-};
-
-// Where the pointer was kept and stood when the run ended, and that it was shown.
-inline void ExpectPointer(const ReplayRun& run, const Pointer& pointer) {
-  EXPECT_EQ(Number(run, "Mouse.MinX"), pointer.MinX);
-  EXPECT_EQ(Number(run, "Mouse.MaxX"), pointer.MaxX);
-  EXPECT_EQ(Number(run, "Mouse.MinY"), pointer.MinY);
-  EXPECT_EQ(Number(run, "Mouse.MaxY"), pointer.MaxY);
-  EXPECT_EQ(Number(run, "Mouse.X"), pointer.X);
-  EXPECT_EQ(Number(run, "Mouse.Y"), pointer.Y);
-  EXPECT_EQ(Number(run, "Mouse.Shown"), 1);
-}
-
 // The lines drawn at dialog column 10, the first at row `top`, each next one 10 rows lower; an
 // empty string stands for a row left blank.
 inline void ExpectDialogLines(const ReplayRun& run, int top,
