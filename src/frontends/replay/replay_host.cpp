@@ -39,7 +39,7 @@ int ExitCodeOf(RunEnding ending) {
 void ReplayHost::Poll(pc::PollKind kind) {
   if (ending_ != RunEnding::None) End(ending_);
   lastPoll_ = clock_;
-  if (!InputWaiting()) CarryOutScript();
+  if (!InputWaiting()) CarryOutScript(kind);
   if (!InputWaiting(kind)) ++clock_;
   CheckStall();
 }
@@ -64,13 +64,14 @@ void ReplayHost::Record(const std::string& event) {
   trace_ += std::to_string(clock_) + " " + event + "\n";
 }
 
-void ReplayHost::CarryOutScript() {
+void ReplayHost::CarryOutScript(pc::PollKind kind) {
   for (;;) {
     if (idling_) {
       if (clock_ < idleEnd_) return;
       idling_ = false;
       ++next_;
     }
+    if (nextKey_ == 0) CommandDue(kind, next_ == script_.Commands.size());
     if (next_ == script_.Commands.size()) {
       Record("end");
       End(RunEnding::ScriptUsedUp);

@@ -30,9 +30,15 @@ class ReplayHost : public pc::Host {
   RunEnding Ending() const { return ending_; }
   const std::string& Failure() const { return failure_; }
 
+ protected:
+  // Called whenever a command of the script is due: the game polls while no input waits, so the
+  // input before has been taken. A host may look at the game here, and may add commands to the
+  // end of the script it was given; when the script is still used up afterwards, the run ends.
+  virtual void CommandDue(pc::PollKind kind, bool scriptUsedUp) { (void)kind, (void)scriptUsedUp; }
+
  private:
   // Carries out commands until one hands input over, an idle holds, or the script ends the run.
-  void CarryOutScript();
+  void CarryOutScript(pc::PollKind kind);
   void Type(const TypedKey& key);
   void Click(int x, int y);
   void Shoot(const std::string& file);

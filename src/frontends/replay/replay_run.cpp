@@ -29,6 +29,10 @@ ReplayResult Result(const ReplayHost& host, int exitCode, std::string failure) {
 
 ReplayResult PlayReplay(const Script& script, const std::string& pictureDir) {
   ReplayHost host(script);
+  return PlayReplay(host, pictureDir);
+}
+
+ReplayResult PlayReplay(ReplayHost& host, const std::string& pictureDir) {
   pc::SetHost(&host);
   ReplayResult result;
   try {

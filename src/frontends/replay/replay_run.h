@@ -13,7 +13,11 @@ struct ReplayResult {
   std::string Failure;  // what failed, for exit code 1
 };
 
+class ReplayHost;
+
 // Runs the whole program with pictures from pictureDir, fed by the script.
 ReplayResult PlayReplay(const Script& script, const std::string& pictureDir);
+// The same with a host of the caller's, which may look at the game as it goes.
+ReplayResult PlayReplay(ReplayHost& host, const std::string& pictureDir);
 
 }  // namespace replay

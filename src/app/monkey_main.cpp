@@ -1,0 +1,80 @@
+// runenpfad-monkey: random sessions through the replay with the game's rules checked after every
+// input; or the check of one script.
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frontends/monkey/monkey_jobs.h"
+
+namespace {
+
+const char Usage[] =
+    "usage: runenpfad-monkey --seed S --inputs N [--jobs J] [--out FILE]\n"
+    "       runenpfad-monkey --check SCRIPT\n";
+
+uint64_t Number(const std::string& text, uint64_t most) {
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > most) {
+    throw std::invalid_argument("not a number in range: " + text);
+  }
+  return value;
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> options{{"--seed", ""},
+                                             {"--inputs", ""},
+                                             {"--jobs", "1"},
+                                             {"--out", "monkey-failure.txt"},
+                                             {"--check", ""}};
+  for (int i = 1; i < argc; ++i) {
+    if (!options.contains(argv[i]) || i + 1 == argc) {
+      std::cerr << Usage;
+      return 2;
+    }
+    options[argv[i]] = argv[i + 1];
+    ++i;
+  }
+  try {
+    if (!options["--check"].empty()) {
+      const std::string rule = monkey::CheckScriptAlone(Lines(options["--check"]));
+      std::cout << (rule.empty() ? "no violation" : "violation: " + rule) << "\n";
+      return rule.empty() ? 0 : 1;
+    }
+    if (options["--seed"].empty() || options["--inputs"].empty()) {
+      std::cerr << Usage;
+      return 2;
+    }
+    // The jobs play in folders of their own.
+    const std::filesystem::path out = std::filesystem::absolute(options["--out"]);
+    const monkey::MonkeyTotals totals = monkey::RunMonkey(
+        static_cast<uint32_t>(Number(options["--seed"], UINT32_MAX)),
+        Number(options["--inputs"], UINT64_MAX), static_cast<int>(Number(options["--jobs"], 256)));
+    std::cout << totals.Inputs << " inputs, " << totals.Sessions << " sessions, "
+              << totals.Violations << " violations\n";
+    if (totals.Violations == 0) return 0;
+    std::ofstream file(out, std::ios::binary);
+    for (const std::string& line : totals.Shortest) file << line << "\n";
+    std::cout << "shortest failing script (" << totals.Shortest.size() << " lines, " << totals.Rule
+              << "): " << out.string() << "\n";
+    return 1;
+  } catch (const std::exception& error) {
+    std::cerr << "runenpfad-monkey: " << error.what() << "\n";
+    return 2;
+  }
+}

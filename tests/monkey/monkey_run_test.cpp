@@ -1,0 +1,62 @@
+// The monkey's runs: sessions that keep the rules, the check of a script, the shrinking.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontends/monkey/monkey_jobs.h"
+#include "frontends/monkey/shrink.h"
+#include "game_script.h"
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+TEST(MonkeyRun, PlaysItsInputsInSessionsOfManySeedsWithoutAViolation) {
+  for (const int jobs : {1, 3}) {
+    SCOPED_TRACE(jobs);
+    const monkey::MonkeyTotals totals = monkey::RunMonkey(5, 4000, jobs);
+    EXPECT_EQ(totals.Inputs, 4000u);
+    EXPECT_GE(totals.Sessions, static_cast<uint64_t>(jobs));
+    EXPECT_EQ(totals.Violations, 0u) << totals.Rule;
+    EXPECT_TRUE(totals.Shortest.empty());
+  }
+}
+
+TEST(MonkeyRun, ChecksAScriptAfterEveryInput) {
+  const std::string start = game_script::NewGame(1);
+  EXPECT_EQ(monkey::CheckScriptAlone(LinesOf(start + "key W\nidle 1000\n")), "");
+  EXPECT_EQ(monkey::CheckScriptAlone(LinesOf(start + "set Players[1].RestCount 3\nkey W\n")),
+            "RestCount is at most 2");
+  EXPECT_EQ(monkey::CheckScriptAlone(LinesOf(start + "set Players[1].X 1000\nkey x\n")),
+            "every hero stands on a field of his map");
+  EXPECT_EQ(monkey::CheckScriptAlone({"key x", "click 100 100", "key n"}), "the run stalled");
+}
+
+TEST(MonkeyRun, ShrinksAFailingScriptToTheLinesThatBreakTheSameRule) {
+  const std::vector<std::string> script = {"seed 4", "a", "b", "bad", "c", "d", "worse", "e"};
+  int tries = 0;
+  const auto violation = [&tries](const std::vector<std::string>& lines) {
+    ++tries;
+    bool bad = false, worse = false;
+    for (const std::string& line : lines) {
+      bad = bad || line == "bad";
+      worse = worse || line == "worse";
+    }
+    return bad && worse ? "both" : bad ? "bad alone" : "";
+  };
+  EXPECT_EQ(monkey::Shrink(script, "both", violation, 100),
+            (std::vector<std::string>{"seed 4", "bad", "worse"}));
+  EXPECT_LE(tries, 100);
+  // Two tries find no shorter script here.
+  EXPECT_EQ(monkey::Shrink(script, "both", violation, 2), script);
+}
+
+}  // namespace
