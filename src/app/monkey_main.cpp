@@ -42,13 +42,13 @@ int main(int argc, char** argv) {
                                              {"--jobs", "1"},
                                              {"--out", "monkey-failure.txt"},
                                              {"--check", ""}};
-  for (int i = 1; i < argc; ++i) {
+  // Options come in pairs: a name and its value.
+  for (int i = 1; i < argc; i += 2) {
     if (!options.contains(argv[i]) || i + 1 == argc) {
       std::cerr << Usage;
       return 2;
     }
     options[argv[i]] = argv[i + 1];
-    ++i;
   }
   try {
     if (!options["--check"].empty()) {
