@@ -116,14 +116,14 @@ Canvas DrawFarewellScreen() {
   });
   Outline(canvas, road, Black);
   DrawWanderer(canvas, 326, 268);
-  // Trees along the road, smaller the farther off they stand.
+  // Trees along the road in the dusk, smaller the farther off they stand.
   for (int i = 0; i < 14; ++i) {
     const uint32_t h = Hash(i, 0, 172);
     const int y = 236 + static_cast<int>(h % 100);
-    const int spread = 30 + (y - 222) * 130 / 128;
+    const int spread = 40 + (y - 222) * 150 / 128;
     const int x = i % 2 ? 320 + spread + static_cast<int>((h >> 8) % 120)
                         : 320 - spread - static_cast<int>((h >> 8) % 120);
-    DrawTree(canvas, x, y, std::min(3, (y - 222) / 30), h);
+    DrawTree(canvas, x, y, std::min(3, (y - 222) / 30), h, true);
   }
   DrawTitle(canvas, 320, 40, "Auf Wiedersehen!", 4, Yellow, LightRed, Red);
   DrawCentredText(canvas, 320, 90, "Bis zum nächsten Abenteuer auf dem Runenpfad.", White, Black);
