@@ -98,7 +98,7 @@ Ink RockGround(uint32_t seed) {
     if (DitherOn(x, y, static_cast<int>(std::clamp(meadow, 0.0, 1.0) * 16))) {
       return Ramp(x, y, 0.55 + Swell(x, y, 30, seed + 2, 2) * 0.2, {Black, Green});
     }
-    return Ramp(x, y, 0.3 + Swell(x, y, 48, seed, 3) * 0.3, {Black, DarkGrey, Brown});
+    return Ramp(x, y, 0.44 + Swell(x, y, 48, seed, 3) * 0.18, {Black, DarkGrey, Brown});
   };
 }
 

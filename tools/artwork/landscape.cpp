@@ -6,17 +6,26 @@
 
 namespace {
 
+// Packed earth with pebbles lying about: each pebble two pixels, lit on top, shaded below.
 Ink DirtRoad() {
   return [](int x, int y) -> uint8_t {
-    const double speck = PixelNoise(x, y, 5);
-    if (speck < 0.03) return Yellow;
-    if (speck > 0.98) return DarkGrey;
+    const uint32_t cell = Hash(x / 4, y / 3, 5);
+    if (cell % 100 < 9) {
+      const int u = x % 4 - static_cast<int>((cell >> 8) % 3),
+                v = y % 3 - static_cast<int>((cell >> 10) % 2);
+      if (v == 0 && (u == 0 || u == 1)) return Yellow;
+      if (v == 1 && u == 1) return DarkGrey;
+    }
     return Brown;
   };
 }
 
+// Loose stones on the ground, in clumps of a few pixels.
 Ink Gravel(uint8_t ground, uint8_t stones) {
-  return [=](int x, int y) -> uint8_t { return PixelNoise(x, y, 6) < 0.15 ? stones : ground; };
+  return [=](int x, int y) -> uint8_t {
+    const uint32_t cell = Hash(x / 3, y / 2, 6);
+    return cell % 100 < 22 && x % 3 < 2 ? stones : ground;
+  };
 }
 
 }  // namespace
