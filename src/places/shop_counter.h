@@ -40,6 +40,7 @@ struct Ware {
 template <typename Table>
 std::vector<Ware> WaresOf(const std::vector<int>& items, const Table& table) {
   std::vector<Ware> wares;
+  wares.reserve(items.size());
   for (int item : items)
     wares.push_back({static_cast<uint8_t>(item), table[item].Name, table[item].Price});
   return wares;
