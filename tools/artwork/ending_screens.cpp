@@ -92,7 +92,7 @@ Canvas DrawVictoryScreen() {
   DrawEveningMeadow(canvas, 300);
   DrawGuildHall(canvas, 430, 300);
   DrawKnight(canvas, 170, 322);
-  DrawTitle(canvas, 320, 22, "Sieg!", 7, Yellow, Brown, Red);
+  DrawTitle(canvas, 320, 20, "Sieg!", 5);
   DrawCentredText(canvas, 320, 90, "Die Runenformel ist vollständig.", White, Black);
   DrawCentredText(canvas, 320, 104, "Der Held geht in die Sagen des Landes ein!", Yellow, Black);
   return canvas;
@@ -125,7 +125,7 @@ Canvas DrawFarewellScreen() {
                         : 320 - spread - static_cast<int>((h >> 8) % 120);
     DrawTree(canvas, x, y, std::min(3, (y - 222) / 30), h, true);
   }
-  DrawTitle(canvas, 320, 40, "Auf Wiedersehen!", 4, Yellow, LightRed, Red);
+  DrawTitle(canvas, 320, 30, "Auf Wiedersehen!", 4);
   DrawCentredText(canvas, 320, 90, "Bis zum nächsten Abenteuer auf dem Runenpfad.", White, Black);
   return canvas;
 }

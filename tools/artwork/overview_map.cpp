@@ -339,7 +339,7 @@ Canvas DrawOverviewMap() {
     DrawLine(canvas, ax, ay, bx, by, White);
   }
   for (const Tile& tile : Tiles) DrawLandName(canvas, tile);
-  DrawTitle(canvas, 250, 24, "Karte des Landes", 2, Brown, Red, Yellow);
+  DrawTitle(canvas, 250, 16, "Karte des Landes", 2);
   DrawCompass(canvas, SheetLeft + TileWidth / 2, Row0 + TileHeight / 2 + 4);
   DrawLegend(canvas, 60, Row1 + TileHeight + 10, Black);
   return canvas;

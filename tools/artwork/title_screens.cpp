@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "legend.h"
-#include "logo.h"
+#include "lettering.h"
 #include "materials.h"
 #include "noise.h"
 #include "panel.h"
@@ -63,7 +63,7 @@ Canvas DrawTitleScreen() {
     DrawRune(canvas, i, x - size * 2, y - size * 3 + 1, size > 1 ? size - 1 : 1,
              i % 3 ? LightCyan : Yellow);
   }
-  DrawLogo(canvas, 320, 18, 5);
+  DrawTitle(canvas, 320, 18, "Runenpfad", 5);
   DrawCentredText(canvas, 320, 112, "Ein Abenteuer für bis zu vier Helden", LightGrey, Black);
   DrawCentredText(canvas, 500, 326, "Taste drücken oder klicken", White, Black);
   return canvas;
@@ -91,7 +91,7 @@ Canvas DrawStartScreen() {
     return Ramp(x, y, 0.2 + SmoothNoise(x, y, 50, 152) * 0.1, {Yellow, White});
   });
   Outline(canvas, sheet, Black);
-  DrawLogo(canvas, 320, 44, 3);
+  DrawTitle(canvas, 320, 44, "Runenpfad", 3);
   const char* lines[] = {"Willkommen, Abenteurer!",
                          "",
                          "Sucht in den fünf wilden Orten",
