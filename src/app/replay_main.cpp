@@ -4,6 +4,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,11 +45,12 @@ int main(int argc, char** argv) {
       if (!file) throw std::runtime_error("cannot read " + scriptPath);
     }
     std::istream& in = scriptPath == "-" ? std::cin : file;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
-    replay::Script script;
+    // Checked in full first, then read a command at a time as the run goes.
+    std::optional<replay::ScriptReader> script;
     try {
-      script = replay::ParseScript(text);
+      script.emplace(std::move(text));
     } catch (const replay::ScriptError& error) {
       std::cerr << error.what();
       return 2;
@@ -64,9 +66,13 @@ int main(int argc, char** argv) {
                                      : fs::absolute(options["--pictures"]).string();
     if (!options["--dir"].empty()) fs::current_path(options["--dir"]);
 
-    const replay::ReplayResult result = replay::PlayReplay(script, pictures);
+    // The trace goes to its file as the run goes, so a long run keeps none of it in memory.
+    std::optional<replay::OutputStream> trace;
+    if (!options["--trace"].empty()) trace.emplace(options["--trace"]);
+    const replay::ReplayResult result =
+        replay::PlayReplay(*script, pictures, trace ? &trace->Stream() : nullptr);
     if (!result.Failure.empty()) std::cerr << "runenpfad-replay: " << result.Failure << "\n";
-    if (!options["--trace"].empty()) replay::WriteOutput(options["--trace"], result.Trace);
+    if (trace) trace->Finish();
     if (!options["--state"].empty()) replay::WriteOutput(options["--state"], replay::DumpState());
     if (!options["--shot"].empty()) replay::WriteOutput(options["--shot"], replay::ScreenshotPng());
     return result.ExitCode;

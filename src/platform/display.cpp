@@ -18,7 +18,8 @@ const std::array<uint32_t, 16> EgaPalette = {
 
 namespace {
 
-DisplayState state;
+std::array<Page, PageCount> BlankPages;
+DisplayState state{.Pages = BlankPages};
 
 constexpr int ImageHeaderSize = 4;
 
@@ -30,6 +31,47 @@ struct Box {
 };
 
 constexpr Box Screen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+
+// Plane p's byte spread over its 8 pixels: bit p set in each pixel whose bit is set, leftmost
+// first.
+constexpr std::array<std::array<uint64_t, 256>, 4> SpreadPlaneBits() {
+  std::array<std::array<uint64_t, 256>, 4> tables{};
+  for (int plane = 0; plane < 4; ++plane) {
+    for (int byte = 0; byte < 256; ++byte) {
+      uint64_t eight = 0;
+      for (int bit = 0; bit < 8; ++bit) eight |= uint64_t((byte >> (7 - bit)) & 1) << (8 * bit);
+      tables[plane][byte] = eight << plane;
+    }
+  }
+  return tables;
+}
+
+// The picture loader writes every line of every picture, so 8 pixels go at once.
+constexpr std::array<std::array<uint64_t, 256>, 4> Spread = SpreadPlaneBits();
+
+// Which of the 8 pixels of a glyph row from `left` on lie between the box's left and right edges,
+// as the glyph's bits.
+uint8_t ColumnsInside(int left, const Box& box) {
+  const int cutLeft = box.Left - left;
+  const int cutRight = left + 7 - box.Right;
+  if (cutLeft >= 8 || cutRight >= 8) return 0;
+  return static_cast<uint8_t>((0xFF >> std::max(cutLeft, 0)) & (0xFF << std::max(cutRight, 0)));
+}
+
+// Sets the pixels of the row whose bits are set, 8 at a time where they lie on the screen line.
+void DrawGlyphRow(uint8_t* line, int left, uint8_t bits, uint8_t colour) {
+  if (left >= 0 && left + 8 <= ScreenWidth) {
+    const uint64_t drawn = Spread[0][bits] * 0xFF;
+    uint64_t eight;
+    std::memcpy(&eight, line + left, sizeof eight);
+    eight = (eight & ~drawn) | (drawn & (colour * 0x0101010101010101ull));
+    std::memcpy(line + left, &eight, sizeof eight);
+    return;
+  }
+  for (int column = 0; column < 8; ++column) {
+    if (bits & (0x80 >> column)) line[left + column] = colour;
+  }
+}
 
 Box Overlap(const Box& a, const Box& b) {
   return Box{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -68,6 +110,23 @@ int Extent(int from, int to) { return std::max(0, to - from + 1); }
 Box ImagePart(int left, int top, int width, int height, const Box& box) {
   return Overlap(Box{0, 0, width - 1, height - 1},
                  Box{box.Left - left, box.Top - top, box.Right - left, box.Bottom - top});
+}
+
+// One row of an image onto the page, 8 pixels at a time.
+void PutImageRow(uint8_t* pixel, const uint8_t* source, int count, PutMode mode) {
+  constexpr uint64_t Colours = 0x0F0F0F0F0F0F0F0Full;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t from, to = 0;
+    std::memcpy(&from, source + i, sizeof from);
+    if (mode == PutMode::ExclusiveOr) std::memcpy(&to, pixel + i, sizeof to);
+    to ^= from & Colours;
+    std::memcpy(pixel + i, &to, sizeof to);
+  }
+  for (; i < count; ++i) {
+    const uint8_t value = source[i] & 15;
+    pixel[i] = mode == PutMode::Replace ? value : pixel[i] ^ value;
+  }
 }
 
 }  // namespace
@@ -144,21 +203,20 @@ void OutTextXY(int x, int y, std::string_view cp437) {
   const int screenX = x + state.View.Left;
   const int screenY = y + state.View.Top;
   const Box box = DrawingBox();
+  const int firstRow = std::max(0, box.Top - screenY);
+  const int lastRow = std::min(7, box.Bottom - screenY);
   bool drawn = false;
-  for (size_t k = 0; k < cp437.size(); ++k) {
-    const Glyph& glyph = GlyphOf(static_cast<uint8_t>(cp437[k]));
+  for (size_t k = 0; k < cp437.size() && firstRow <= lastRow; ++k) {
     const int left = screenX + 8 * static_cast<int>(k);
-    for (int row = 0; row < 8; ++row) {
-      const int py = screenY + row;
-      if (py < box.Top || py > box.Bottom || glyph[row] == 0) continue;
-      uint8_t* line = ActiveRow(py);
-      for (int column = 0; column < 8; ++column) {
-        const int px = left + column;
-        if ((glyph[row] & (0x80 >> column)) && box.Holds(px, py)) {
-          line[px] = state.Colour;
-          drawn = true;
-        }
-      }
+    if (left > box.Right) break;
+    const uint8_t columns = ColumnsInside(left, box);
+    if (columns == 0) continue;
+    const Glyph& glyph = GlyphOf(static_cast<uint8_t>(cp437[k]));
+    for (int row = firstRow; row <= lastRow; ++row) {
+      const uint8_t bits = glyph[row] & columns;
+      if (bits == 0) continue;
+      DrawGlyphRow(ActiveRow(screenY + row), left, bits, state.Colour);
+      drawn = true;
     }
   }
   if (drawn) ++state.Revision;
@@ -200,34 +258,13 @@ void PutImage(int left, int top, const std::vector<uint8_t>& image, PutMode mode
   if (part.Empty()) return;
   for (int row = part.Top; row <= part.Bottom; ++row) {
     const uint8_t* source = image.data() + ImageHeaderSize + row * width;
-    uint8_t* target = ActiveRow(screenTop + row);
-    for (int column = part.Left; column <= part.Right; ++column) {
-      const uint8_t value = source[column] & 15;
-      uint8_t& pixel = target[screenLeft + column];
-      pixel = mode == PutMode::Replace ? value : pixel ^ value;
-    }
+    PutImageRow(ActiveRow(screenTop + row) + screenLeft + part.Left, source + part.Left,
+                part.Right - part.Left + 1, mode);
   }
   ++state.Revision;
 }
 
 namespace {
-// Plane p's byte spread over its 8 pixels: bit p set in each pixel whose bit is set, leftmost
-// first.
-constexpr std::array<std::array<uint64_t, 256>, 4> SpreadPlaneBits() {
-  std::array<std::array<uint64_t, 256>, 4> tables{};
-  for (int plane = 0; plane < 4; ++plane) {
-    for (int byte = 0; byte < 256; ++byte) {
-      uint64_t eight = 0;
-      for (int bit = 0; bit < 8; ++bit) eight |= uint64_t((byte >> (7 - bit)) & 1) << (8 * bit);
-      tables[plane][byte] = eight << plane;
-    }
-  }
-  return tables;
-}
-
-// The picture loader writes every line of every picture, so 8 pixels go at once.
-constexpr std::array<std::array<uint64_t, 256>, 4> Spread = SpreadPlaneBits();
-
 uint8_t* PictureLine(int line) { return state.Pages[0].data() + line * ScreenWidth; }
 
 template <int Planes>

@@ -28,10 +28,11 @@ struct Viewport {
 };
 
 struct DisplayState {
-  std::array<Page, PageCount> Pages{};
+  // Kept apart from the rest, in storage that starts blank: the program file holds none of it.
+  std::array<Page, PageCount>& Pages;
   int VisualPage = 0;
   int ActivePage = 0;  // the page that drawing goes to
-  Viewport View;
+  Viewport View{};
   uint8_t Colour = 15;
   uint8_t FillColour = 15;
   int LineThickness = 1;  // 1 or 3

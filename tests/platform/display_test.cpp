@@ -172,6 +172,46 @@ TEST_F(DisplayTest, TextDrawsOnlyTheGlyphsSetPixelsOverTheBackground) {
   EXPECT_EQ(FirstMismatch(0, expected), "");
 }
 
+// Text cut by the drawing box: whole glyph rows at once in the middle, part of a row at each edge
+// of the box or of the screen, rows cut off at the top and the bottom.
+TEST_F(DisplayTest, TextIsCutAtEveryEdgeOfTheDrawingBox) {
+  struct Case {
+    const char* Name;
+    Box View;
+    bool Clip;
+    int X, Y;  // in viewport coordinates
+  };
+  const Case cases[] = {
+      {"left and top of the screen", {0, 0, 639, 349}, true, -5, -3},
+      {"right and bottom of the screen", {0, 0, 639, 349}, true, 600, 345},
+      {"inside a viewport, cut on every side", {101, 53, 170, 57}, true, -3, -2},
+      {"a viewport one pixel wide", {203, 0, 203, 349}, true, -6, 100},
+      {"without clipping, cut by the screen only", {620, 340, 639, 349}, false, -9, 5},
+  };
+  const std::string text = "\xDB\x84Wg\xDB.|\xDBMx";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    pc::InitDisplay();
+    for (int y = 0; y < pc::ScreenHeight; ++y) {
+      for (int x = 0; x < pc::ScreenWidth; ++x) pc::PutPixel(x, y, (x + 3 * y) % 7);
+    }
+    const pc::Page background = pc::Display().Pages[0];
+    pc::SetViewPort(c.View.Left, c.View.Top, c.View.Right, c.View.Bottom, c.Clip);
+    pc::SetColor(9);
+    pc::OutTextXY(c.X, c.Y, text);
+    const Box drawable = c.Clip ? c.View : Box{0, 0, 639, 349};
+    const int left = c.View.Left + c.X, top = c.View.Top + c.Y;
+    const auto expected = [&](int x, int y) -> uint8_t {
+      const int k = (x - left) / 8;
+      const bool onText = x >= left && y >= top && y < top + 8 && k < static_cast<int>(text.size());
+      const bool set = onText && (pc::GlyphOf(static_cast<uint8_t>(text[k]))[y - top] &
+                                  (0x80 >> ((x - left) % 8)));
+      return set && drawable.Holds(x, y) ? 9 : background[y * pc::ScreenWidth + x];
+    };
+    EXPECT_EQ(FirstMismatch(0, expected), "");
+  }
+}
+
 class RecordingHost : public FakeHost {
  public:
   struct Note {
@@ -242,6 +282,29 @@ TEST_F(DisplayTest, ExclusiveOrCombinesAndASecondPutRestores) {
   EXPECT_EQ(pc::GetPixel(41, 30), 6 ^ 0x03);
   pc::PutImage(40, 30, image, pc::PutMode::ExclusiveOr);
   EXPECT_EQ(FirstMismatch(0, [](int, int) -> uint8_t { return 6; }), "");
+}
+
+TEST_F(DisplayTest, WideImagesAreReplacedOrCombinedPixelByPixel) {
+  // 21 pixels a row: two words of 8 and 5 more; the high bits of each byte are no colour.
+  std::vector<uint8_t> image = {21, 0, 3, 0};
+  for (int i = 0; i < 21 * 3; ++i) image.push_back(static_cast<uint8_t>(i * 37 + 5));
+  for (pc::PutMode mode : {pc::PutMode::Replace, pc::PutMode::ExclusiveOr}) {
+    pc::InitDisplay();
+    for (int x = 0; x < 40; ++x) pc::PutPixel(x, 11, x % 16);
+    pc::SetViewPort(3, 10, 21, 349, true);  // cuts the first and the last pixels of each row
+    pc::PutImage(-2, 1, image, mode);
+    pc::SetViewPort(0, 0, 639, 349, true);
+    for (int x = 0; x < 40; ++x) {
+      const int column = x - 1;
+      const uint8_t before = static_cast<uint8_t>(x % 16);
+      const uint8_t value = static_cast<uint8_t>(image[4 + column] & 15);
+      const bool inside = x >= 3 && x <= 21;
+      const uint8_t expected = !inside                        ? before
+                               : mode == pc::PutMode::Replace ? value
+                                                              : before ^ value;
+      EXPECT_EQ(pc::GetPixel(x, 11), expected) << "pixel " << x;
+    }
+  }
 }
 
 TEST_F(DisplayTest, SavedBackgroundPutBackLeavesTheScreenAsBefore) {

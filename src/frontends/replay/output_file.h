@@ -1,10 +1,26 @@
 // Where the replay writes its results: a file, or standard output for "-".
 #pragma once
 
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace replay {
+
+// An output written as the run goes.
+class OutputStream {
+ public:
+  // Throws std::runtime_error when the file cannot be made.
+  explicit OutputStream(const std::string& path);
+  std::ostream& Stream();
+  // Throws std::runtime_error when anything could not be written.
+  void Finish();
+
+ private:
+  std::string path_;
+  std::ofstream file_;
+};
 
 // Throws std::runtime_error when the file cannot be written.
 void WriteOutput(const std::string& path, std::string_view bytes);

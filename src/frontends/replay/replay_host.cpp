@@ -1,6 +1,7 @@
 // The headless host: feeds a script to the game on a virtual clock and records what happens.
 #include "frontends/replay/replay_host.h"
 
+#include <charconv>
 #include <exception>
 
 #include "frontends/replay/output_file.h"
@@ -16,6 +17,14 @@ namespace {
 constexpr uint64_t TakeLimit = 60000;   // ms for the game to take input handed to it
 constexpr uint64_t PollLimit = 600000;  // ms the game may run without polling
 constexpr unsigned TracedDelay = 100;   // shorter delays are the game's polling steps
+// A written trace goes out in pieces of about this size.
+constexpr size_t TraceBlock = 1 << 16;
+
+void AppendNumber(std::string& to, int64_t number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  to.append(digits, end);
+}
 
 bool InputWaiting() { return pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount > 0; }
 
@@ -36,6 +45,14 @@ int ExitCodeOf(RunEnding ending) {
 
 }  // namespace
 
+ReplayHost::ReplayHost(const Script& script)
+    : parsed_(std::make_unique<ScriptCommands>(script)),
+      commands_(parsed_.get()),
+      keepTrace_(true) {}
+
+ReplayHost::ReplayHost(CommandSource& commands, std::ostream* out)
+    : commands_(&commands), traceOut_(out) {}
+
 void ReplayHost::Poll(pc::PollKind kind) {
   if (ending_ != RunEnding::None) End(ending_);
   lastPoll_ = clock_;
@@ -46,22 +63,58 @@ void ReplayHost::Poll(pc::PollKind kind) {
 
 void ReplayHost::Delay(unsigned milliseconds) {
   if (ending_ != RunEnding::None) End(ending_);
-  if (milliseconds >= TracedDelay) Record("delay " + std::to_string(milliseconds));
+  if (milliseconds >= TracedDelay) {
+    StartLine();
+    trace_ += "delay ";
+    AppendNumber(trace_, milliseconds);
+    EndLine();
+  }
   clock_ += milliseconds;
   CheckStall();
 }
 
 void ReplayHost::NoteText(int x, int y, int colour, std::string_view cp437) {
-  Record("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour) +
-         " " + Quoted(cp437));
+  StartLine();
+  trace_ += "text ";
+  AppendNumber(trace_, x);
+  trace_ += ' ';
+  AppendNumber(trace_, y);
+  trace_ += ' ';
+  AppendNumber(trace_, colour);
+  trace_ += ' ';
+  AppendQuoted(trace_, cp437);
+  EndLine();
 }
 
 void ReplayHost::NotePicture(int number, bool found) {
-  Record("picture " + std::to_string(number) + (found ? "" : " missing"));
+  StartLine();
+  trace_ += "picture ";
+  AppendNumber(trace_, number);
+  if (!found) trace_ += " missing";
+  EndLine();
 }
 
-void ReplayHost::Record(const std::string& event) {
-  trace_ += std::to_string(clock_) + " " + event + "\n";
+void ReplayHost::Record(std::string_view event) {
+  StartLine();
+  trace_ += event;
+  EndLine();
+}
+
+void ReplayHost::FlushTrace() {
+  if (keepTrace_) return;
+  if (traceOut_ != nullptr)
+    traceOut_->write(trace_.data(), static_cast<std::streamsize>(trace_.size()));
+  trace_.clear();
+}
+
+void ReplayHost::StartLine() {
+  AppendNumber(trace_, static_cast<int64_t>(clock_));
+  trace_ += ' ';
+}
+
+void ReplayHost::EndLine() {
+  trace_ += '\n';
+  if (!keepTrace_ && trace_.size() >= TraceBlock) FlushTrace();
 }
 
 void ReplayHost::CarryOutScript(pc::PollKind kind) {
@@ -71,12 +124,13 @@ void ReplayHost::CarryOutScript(pc::PollKind kind) {
       idling_ = false;
       ++next_;
     }
-    if (nextKey_ == 0) CommandDue(kind, next_ == script_.Commands.size());
-    if (next_ == script_.Commands.size()) {
+    if (nextKey_ == 0) CommandDue(kind, commands_->At(next_) == nullptr);
+    const Command* due = commands_->At(next_);
+    if (due == nullptr) {
       Record("end");
       End(RunEnding::ScriptUsedUp);
     }
-    const Command& command = script_.Commands[next_];
+    const Command& command = *due;
     switch (command.Kind) {
       case CommandKind::Type:
         Type(command.Keys[nextKey_]);
@@ -110,7 +164,10 @@ void ReplayHost::CarryOutScript(pc::PollKind kind) {
 void ReplayHost::Type(const TypedKey& key) {
   pc::PushKeystroke(key.Key);
   handedAt_ = clock_;
-  Record("key " + key.Written);
+  StartLine();
+  trace_ += "key ";
+  trace_ += key.Written;
+  EndLine();
 }
 
 void ReplayHost::Click(int x, int y) {
@@ -118,7 +175,12 @@ void ReplayHost::Click(int x, int y) {
   pc::HostLeftButton(true);
   pc::HostLeftButton(false);
   handedAt_ = clock_;
-  Record("click " + std::to_string(x) + " " + std::to_string(y));
+  StartLine();
+  trace_ += "click ";
+  AppendNumber(trace_, x);
+  trace_ += ' ';
+  AppendNumber(trace_, y);
+  EndLine();
 }
 
 void ReplayHost::Shoot(const std::string& file) {

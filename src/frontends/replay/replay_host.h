@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "frontends/replay/script.h"
 #include "platform/host.h"
@@ -13,18 +16,24 @@ enum class RunEnding { None, ScriptUsedUp, Stalled, Failed };
 
 class ReplayHost : public pc::Host {
  public:
-  explicit ReplayHost(const Script& script) : script_(script) {}
+  // Keeps the whole trace, for Trace().
+  explicit ReplayHost(const Script& script);
+  // Writes the trace to `out` as the run goes, or keeps nothing of it when out is null.
+  ReplayHost(CommandSource& commands, std::ostream* out);
 
   bool StartGraphics() override { return true; }
   void Poll(pc::PollKind kind) override;
   void Delay(unsigned milliseconds) override;
-  uint32_t RandomSeed() override { return script_.Seed; }
+  uint32_t RandomSeed() override { return commands_->Seed(); }
   void NoteText(int x, int y, int colour, std::string_view cp437) override;
   void NotePicture(int number, bool found) override;
 
   // Adds a trace line stamped with the virtual time.
-  void Record(const std::string& event);
+  void Record(std::string_view event);
+  // The whole trace when it is kept.
   const std::string& Trace() const { return trace_; }
+  // Writes out the lines of a written trace that are still held.
+  void FlushTrace();
   uint64_t Now() const { return clock_; }
   // Set once the host has ended the run by throwing pc::PowerOff.
   RunEnding Ending() const { return ending_; }
@@ -44,8 +53,12 @@ class ReplayHost : public pc::Host {
   void Shoot(const std::string& file);
   void CheckStall();
   [[noreturn]] void End(RunEnding ending);
+  // A trace line is built in place: the time, the event, the end of the line.
+  void StartLine();
+  void EndLine();
 
-  const Script& script_;
+  std::unique_ptr<ScriptCommands> parsed_;  // the commands of a script given whole
+  CommandSource* commands_;
   size_t next_ = 0;     // the command carried out next
   size_t nextKey_ = 0;  // within a Type command
   bool idling_ = false;
@@ -55,6 +68,9 @@ class ReplayHost : public pc::Host {
   uint64_t lastPoll_ = 0;
   RunEnding ending_ = RunEnding::None;
   std::string failure_;
+  bool keepTrace_ = false;
+  std::ostream* traceOut_ = nullptr;
+  // The whole trace when it is kept, else the lines not written yet.
   std::string trace_;
 };
 

@@ -32,20 +32,28 @@ ReplayResult PlayReplay(const Script& script, const std::string& pictureDir) {
   return PlayReplay(host, pictureDir);
 }
 
+ReplayResult PlayReplay(CommandSource& commands, const std::string& pictureDir,
+                        std::ostream* trace) {
+  ReplayHost host(commands, trace);
+  return PlayReplay(host, pictureDir);
+}
+
 ReplayResult PlayReplay(ReplayHost& host, const std::string& pictureDir) {
   pc::SetHost(&host);
-  ReplayResult result;
+  int exitCode = 0;  // a game that ends by itself has played its script
+  std::string failure;
   try {
     const int gameExitCode = RunGame(pictureDir);
     if (host.Ending() == RunEnding::None) host.Record("exit " + std::to_string(gameExitCode));
-    result = Result(host, 0, "");
   } catch (const pc::PowerOff& powerOff) {
-    result = Result(host, powerOff.ExitCode, "");
+    exitCode = powerOff.ExitCode;
   } catch (const std::exception& error) {
-    result = Result(host, 1, error.what());
+    exitCode = 1;
+    failure = error.what();
   }
+  host.FlushTrace();
   pc::SetHost(nullptr);
-  return result;
+  return Result(host, exitCode, std::move(failure));
 }
 
 }  // namespace replay

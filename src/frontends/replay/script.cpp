@@ -196,49 +196,97 @@ const CommandParser* FindCommandParser(std::string_view word) {
   return nullptr;
 }
 
-void ParseSeed(std::string_view rest, int lineNumber, int& seedLine, Script& script) {
+uint32_t ParseSeed(std::string_view rest, int lineNumber, int& seedLine) {
   if (seedLine != 0) {
     throw LineError{"the seed was already given in line " + std::to_string(seedLine)};
   }
-  script.Seed = static_cast<uint32_t>(
-      ParseNumber(Arguments(rest, 1, "N")[0], 0, std::numeric_limits<uint32_t>::max()));
   seedLine = lineNumber;
+  return static_cast<uint32_t>(
+      ParseNumber(Arguments(rest, 1, "N")[0], 0, std::numeric_limits<uint32_t>::max()));
+}
+
+// One line that says something: a command or the seed.
+struct ScriptLine {
+  int Number = 0;
+  std::string_view Word, Rest;
+};
+
+// Takes lines off the front of the text up to one that says something; false at the end.
+bool NextLine(std::string_view& text, int& lineNumber, ScriptLine& line) {
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view content = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNumber;
+    if (content.ends_with('\r')) content.remove_suffix(1);
+    content = TrimLeft(content);
+    if (content.empty() || content.front() == '#') continue;
+    const auto [word, rest] = SplitWord(content);
+    line = {lineNumber, word, rest};
+    return true;
+  }
+  return false;
+}
+
+// Reads the whole script, reporting every faulty line; gives the seed, and the commands to
+// `commands` unless it is null.
+uint32_t CheckScript(std::string_view text, std::vector<Command>* commands) {
+  uint32_t seed = 1;
+  int seedLine = 0;
+  std::string errors;
+  int lineNumber = 0;
+  for (ScriptLine line; NextLine(text, lineNumber, line);) {
+    const CommandParser* parser = FindCommandParser(line.Word);
+    const std::string where = "line " + std::to_string(line.Number) + ": ";
+    if (parser == nullptr && line.Word != "seed") {
+      errors += where + "unknown command \"" + std::string(line.Word) + "\"\n";
+      continue;
+    }
+    try {
+      if (parser == nullptr) {
+        seed = ParseSeed(line.Rest, line.Number, seedLine);
+      } else if (commands != nullptr) {
+        commands->push_back(parser->Parse(line.Rest));
+      } else {
+        parser->Parse(line.Rest);
+      }
+    } catch (const LineError& error) {
+      errors += where + std::string(line.Word) + ": " + error.Message + "\n";
+    }
+  }
+  if (!errors.empty()) throw ScriptError(errors);
+  return seed;
 }
 
 }  // namespace
 
 Script ParseScript(std::string_view text) {
   Script script;
-  int seedLine = 0;
-  std::string errors;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++lineNumber;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    line = TrimLeft(line);
-    if (line.empty() || line.front() == '#') continue;
-    const auto [word, rest] = SplitWord(line);
-    const CommandParser* parser = FindCommandParser(word);
-    const std::string where = "line " + std::to_string(lineNumber) + ": ";
-    if (parser == nullptr && word != "seed") {
-      errors += where + "unknown command \"" + std::string(word) + "\"\n";
-      continue;
-    }
-    try {
-      if (parser != nullptr) {
-        script.Commands.push_back(parser->Parse(rest));
-      } else {
-        ParseSeed(rest, lineNumber, seedLine, script);
-      }
-    } catch (const LineError& error) {
-      errors += where + std::string(word) + ": " + error.Message + "\n";
-    }
-  }
-  if (!errors.empty()) throw ScriptError(errors);
+  script.Seed = CheckScript(text, &script.Commands);
   return script;
+}
+
+const Command* ScriptCommands::At(size_t index) {
+  return index < script_.Commands.size() ? &script_.Commands[index] : nullptr;
+}
+
+ScriptReader::ScriptReader(std::string text) : text_(std::move(text)), unread_(text_) {
+  seed_ = CheckScript(text_, nullptr);
+}
+
+const Command* ScriptReader::At(size_t index) {
+  while (index_ <= index && !atEnd_) {
+    atEnd_ = true;
+    for (ScriptLine line; NextLine(unread_, lineNumber_, line);) {
+      if (const CommandParser* parser = FindCommandParser(line.Word)) {
+        command_ = parser->Parse(line.Rest);
+        atEnd_ = false;
+        break;
+      }
+    }
+    ++index_;
+  }
+  return atEnd_ ? nullptr : &command_;
 }
 
 }  // namespace replay

@@ -43,4 +43,44 @@ class ScriptError : public std::runtime_error {
 // The whole script text, UTF-8; throws ScriptError.
 Script ParseScript(std::string_view text);
 
+// The commands of a script, asked for in their order.
+class CommandSource {
+ public:
+  virtual ~CommandSource() = default;
+  virtual uint32_t Seed() const = 0;
+  // Command `index`, or null past the end of the script; good until the next call. Each call
+  // asks for the same index as the one before or the next.
+  virtual const Command* At(size_t index) = 0;
+};
+
+// The commands of a parsed script; commands added to its end meanwhile count.
+class ScriptCommands : public CommandSource {
+ public:
+  explicit ScriptCommands(const Script& script) : script_(script) {}
+  uint32_t Seed() const override { return script_.Seed; }
+  const Command* At(size_t index) override;
+
+ private:
+  const Script& script_;
+};
+
+// A script checked in full, then read a command at a time as the run goes, so that a run takes
+// no more memory for its script than the text, however long it is.
+class ScriptReader : public CommandSource {
+ public:
+  // Throws ScriptError, as ParseScript does.
+  explicit ScriptReader(std::string text);
+  uint32_t Seed() const override { return seed_; }
+  const Command* At(size_t index) override;
+
+ private:
+  std::string text_;
+  std::string_view unread_;
+  int lineNumber_ = 0;
+  uint32_t seed_ = 1;
+  size_t index_ = 0;  // of the command held, counted from 1; 0 before the first
+  bool atEnd_ = false;
+  Command command_{CommandKind::Idle};
+};
+
 }  // namespace replay
