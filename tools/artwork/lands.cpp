@@ -169,6 +169,10 @@ void DarkForest(Canvas& canvas, const Mask& clear, Mask& water) {
   AddEllipse(water, 300, 250, 34, 15);
   AddEllipse(water, 545, 240, 22, 10);
   DrawWater(canvas, water, Dither(Green, Black, 6), 2, 42);
+  // Forest pools lie in the trees' shade.
+  Paint(canvas, Inner(water, 3), [](int x, int y) -> uint8_t {
+    return Ramp(x, y, 0.3 + SmoothNoise(x, y, 20, 47) * 0.15, {Black, Blue, LightBlue});
+  });
   DrawWaves(canvas, water, 40, 43);
   Scenery scenery(canvas, Blocked(clear, water), 44);
   scenery.Strew(0, 6, 639, LandBottom, 9, PineReach(2), true, Patches(50, 0.45, 45), Pine());

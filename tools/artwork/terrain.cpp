@@ -212,31 +212,48 @@ void DrawReeds(Canvas& canvas, int x, int y) {
   }
 }
 
-Reach TombReach() { return {6, 14, 7, 3}; }
+Reach TombReach() { return {7, 16, 8, 3}; }
 
-void DrawTomb(Canvas& canvas, int x, int y, bool cross) {
+// Graves of many ages: round and pointed headstones, crosses, some leaning, some grown over.
+void DrawTomb(Canvas& canvas, int x, int y, uint32_t seed) {
+  const uint32_t h = Hash(x, y, seed);
+  const int kind = static_cast<int>(h % 4);
+  const int tall = static_cast<int>((h >> 4) % 3) - 1;
+  const int lean = (h >> 6) % 4 == 0 ? ((h >> 8) % 2 ? 1 : -1) : 0;
   Mask mound;
   AddEllipse(mound, x, y, 5, 2);
   Blob(canvas, mound, Dither(Brown, Black, 5), Black);
   Mask stone;
-  if (cross) {
-    AddRect(stone, x - 1, y - 13, x + 1, y - 1);
-    AddRect(stone, x - 4, y - 10, x + 4, y - 8);
+  const int top = y - 9 - tall;
+  if (kind == 1) {
+    AddRect(stone, x - 1, top - 4, x + 1, y - 1);
+    AddRect(stone, x - 4, top - 1, x + 4, top + 1);
   } else {
-    AddRect(stone, x - 4, y - 9, x + 4, y - 1);
-    AddEllipse(stone, x, y - 9, 4, 3);
+    for (int py = top; py <= y - 1; ++py) {
+      const int shift = lean * (y - 1 - py) / 5;
+      AddRect(stone, x - 4 + shift, py, x + 4 + shift, py);
+    }
+    if (kind == 2) {
+      AddPolygon(stone,
+                 {{x - 4 + lean * 2, top}, {x + lean * 2, top - 5}, {x + 5 + lean * 2, top}});
+    } else {
+      AddEllipse(stone, x + lean * 2, top, 4, 3);
+    }
   }
+  const bool mossy = (h >> 10) % 3 == 0;
   Blob(
       canvas, stone,
-      [x](int px, int py) -> uint8_t {
+      [x, y, mossy](int px, int py) -> uint8_t {
+        if (mossy && py > y - 4 && DitherOn(px, py, 8)) return Green;
         if (px > x + 1) return DitherOn(px, py, 8) ? DarkGrey : LightGrey;
-        return LightGrey;
+        return px < x - 2 && DitherOn(px, py, 4) ? White : LightGrey;
       },
       Black);
-  if (!cross) {
-    DrawLine(canvas, x - 2, y - 8, x + 2, y - 8, DarkGrey);
-    DrawLine(canvas, x - 2, y - 6, x + 2, y - 6, DarkGrey);
-    DrawLine(canvas, x - 2, y - 4, x + 1, y - 4, DarkGrey);
+  if (kind != 1) {
+    const int sx = x + lean;
+    DrawLine(canvas, sx - 2, top + 1, sx + 2, top + 1, DarkGrey);
+    DrawLine(canvas, sx - 2, top + 3, sx + 2, top + 3, DarkGrey);
+    DrawLine(canvas, sx - 2, top + 5, sx + 1, top + 5, DarkGrey);
   }
 }
 

@@ -25,7 +25,7 @@ void DrawDeadTree(Canvas& canvas, int x, int y, int size, uint32_t seed);
 Reach ReedsReach();
 void DrawReeds(Canvas& canvas, int x, int y);
 Reach TombReach();
-void DrawTomb(Canvas& canvas, int x, int y, bool cross);
+void DrawTomb(Canvas& canvas, int x, int y, uint32_t seed);
 Reach CrystalReach(int size);
 void DrawCrystal(Canvas& canvas, int x, int y, int size, uint8_t light, uint8_t dark);
 Reach SpireReach(int size);

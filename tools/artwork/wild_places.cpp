@@ -1,4 +1,5 @@
 // The five wild places below the main maps, where the inscriptions hide.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,8 +66,10 @@ Mask Streams(const Mask& clear, int size, double width, uint32_t seed) {
 void Mist(Canvas& canvas, const Mask& clear, uint32_t seed) {
   for (int y = 0; y <= LandBottom; ++y) {
     for (int x = 0; x < PictureWidth; ++x) {
+      // The veils thicken gradually from their edges, so they drift rather than stand.
       const double veil = SmoothNoise(x, y * 3, 90, seed);
-      if (veil > 0.62 && !clear.Has(x, y) && DitherOn(x, y, veil > 0.72 ? 4 : 2)) {
+      const int level = static_cast<int>((veil - 0.6) * 36);
+      if (level > 0 && !clear.Has(x, y) && DitherOn(x, y, std::min(level, 5))) {
         canvas.Set(x, y, LightGrey);
       }
     }
@@ -102,7 +105,7 @@ void Swamp(Canvas& canvas, const Mask& clear, Mask& water) {
   scenery.Strew(0, 6, 639, LandBottom, 28, DeadTreeReach(2), false, Sparse(0.6, 76), DeadTree());
   scenery.Strew(0, 6, 639, LandBottom, 16, BushReach(1), false, Sparse(0.4, 77),
                 [](Canvas& c, int x, int y, uint32_t h) {
-                  DrawBush(c, x, y, static_cast<int>(h % 2), h % 3 ? Green : Magenta);
+                  DrawBush(c, x, y, static_cast<int>(h % 2), h % 3 ? Green : Magenta, true);
                 });
   scenery.Finish();
   Mist(canvas, clear, 78);
@@ -315,7 +318,7 @@ void FieldOfTheDead(Canvas& canvas, const Mask& clear, Mask&) {
   }
   for (const Point& p : rows) {
     scenery.Put(p.X, p.Y, TombReach(),
-                [](Canvas& c, int x, int y, uint32_t h) { DrawTomb(c, x, y, h % 3 == 0); });
+                [](Canvas& c, int x, int y, uint32_t h) { DrawTomb(c, x, y, h); });
   }
   scenery.Strew(0, 6, 639, LandBottom, 34, DeadTreeReach(2), false, Sparse(0.6, 105), DeadTree());
   scenery.Finish();
