@@ -11,7 +11,10 @@
 
 namespace replay {
 
-std::string EgaPng(const uint8_t* pixels, int width, int height) {
+std::string ScreenshotPng() {
+  static pc::Page frame;  // too large for the stack
+  pc::ComposeVisibleFrame(frame);
+
   std::array<png_byte, 3 * 16> colourMap{};
   for (size_t i = 0; i < pc::EgaPalette.size(); ++i) {
     colourMap[3 * i] = static_cast<png_byte>(pc::EgaPalette[i] >> 16);
@@ -20,28 +23,23 @@ std::string EgaPng(const uint8_t* pixels, int width, int height) {
   }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
+  image.width = pc::ScreenWidth;
+  image.height = pc::ScreenHeight;
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = pc::EgaPalette.size();
 
   png_alloc_size_t size = 0;
   std::string bytes;
-  bool written = png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, colourMap.data());
+  bool written =
+      png_image_write_to_memory(&image, nullptr, &size, 0, frame.data(), 0, colourMap.data());
   if (written) {
     bytes.resize(size);
-    written =
-        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, colourMap.data());
+    written = png_image_write_to_memory(&image, bytes.data(), &size, 0, frame.data(), 0,
+                                        colourMap.data());
   }
   if (!written) throw std::runtime_error(std::string("PNG: ") + image.message);
   bytes.resize(size);
   return bytes;
-}
-
-std::string ScreenshotPng() {
-  static pc::Page frame;  // too large for the stack
-  pc::ComposeVisibleFrame(frame);
-  return EgaPng(frame.data(), pc::ScreenWidth, pc::ScreenHeight);
 }
 
 }  // namespace replay
