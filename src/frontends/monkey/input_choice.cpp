@@ -1,6 +1,7 @@
 // The monkey's random input, weighted towards what the screen asks for.
 #include "frontends/monkey/input_choice.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -33,6 +34,16 @@ struct RareAnswer {
 };
 constexpr RareAnswer RareAnswers[] = {{"Spiel beenden (J/N) ?", "J", 5}};
 
+// Keys that a screen asks for without naming them, by the end of its text.
+struct UnnamedOffer {
+  std::string_view TextEnd;
+  std::array<std::string_view, 4> Keys;
+};
+constexpr UnnamedOffer UnnamedOffers[] = {
+    {" Schritte gehen.", {"Up", "Down", "Left", "Right"}},
+    {" ist an der Reihe.", {"G", "G", "W", "R"}},
+};
+
 }  // namespace
 
 void InputChooser::Saw(int x, int y, std::string_view cp437) {
@@ -52,6 +63,10 @@ void InputChooser::Saw(int x, int y, std::string_view cp437) {
     if (word.size() == 1 && !Rare(cp437, word)) offered_.push_back(KeyLine(word));
     if (word == "ESC" || word == "Esc") offered_.push_back("key Esc");
     start = i + 1;
+  }
+  for (const UnnamedOffer& offer : UnnamedOffers) {
+    if (!cp437.ends_with(offer.TextEnd)) continue;
+    for (std::string_view key : offer.Keys) offered_.push_back(KeyLine(key));
   }
 }
 
@@ -96,11 +111,15 @@ std::string InputChooser::Next(pc::PollKind kind) {
   } else if (kind == pc::PollKind::Mouse && Chance(35)) {
     line = Click();
   } else if (!offered_.empty() && Chance(60)) {
-    line = offered_[Below(static_cast<int>(offered_.size()))];
+    // The key taken last is often the one wanted again: a walk goes on along its path.
+    const bool again =
+        Chance(50) && std::find(offered_.begin(), offered_.end(), last_) != offered_.end();
+    line = again ? last_ : offered_[Below(static_cast<int>(offered_.size()))];
   } else {
     line = AnyKey();
   }
   inputSinceText_ = true;
+  last_ = line;
   return line;
 }
 

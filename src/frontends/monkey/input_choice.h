@@ -39,6 +39,7 @@ class InputChooser {
   std::vector<std::string> offered_;
   std::vector<Spot> texts_;
   bool inputSinceText_ = false;
+  std::string last_;  // the line chosen last
 };
 
 }  // namespace monkey
