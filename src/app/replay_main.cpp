@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontends/replay/output_file.h"
+#include "frontends/replay/picture_folder.h"
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/screenshot.h"
 #include "frontends/replay/script.h"
@@ -18,12 +19,21 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const std::string usage =
       "usage: runenpfad-replay [--dir DIR] [--pictures DIR] [--trace FILE] [--state FILE] "
-      "[--shot FILE] SCRIPT\n";
+      "[--shot FILE] SCRIPT\n"
+      "       runenpfad-replay --help | --version\n";
   std::map<std::string, std::string> options{
       {"--dir", ""}, {"--pictures", ""}, {"--trace", ""}, {"--state", ""}, {"--shot", ""}};
   std::string scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    if (argument == "--help") {
+      std::cout << usage;
+      return 0;
+    }
+    if (argument == "--version") {
+      std::cout << "runenpfad-replay " << RUNENPFAD_VERSION << "\n";
+      return 0;
+    }
     if (options.contains(argument) && i + 1 < argc) {
       options[argument] = argv[++i];
     } else if (scriptPath.empty() && (argument == "-" || !argument.starts_with("-"))) {
@@ -61,9 +71,10 @@ int main(int argc, char** argv) {
       std::string& path = options[name];
       if (!path.empty() && path != "-") path = fs::absolute(path).string();
     }
-    const std::string pictures = options["--pictures"].empty()
-                                     ? fs::read_symlink("/proc/self/exe").parent_path().string()
-                                     : fs::absolute(options["--pictures"]).string();
+    const std::string pictures =
+        options["--pictures"].empty()
+            ? replay::PicturesOf(fs::read_symlink("/proc/self/exe")).string()
+            : fs::absolute(options["--pictures"]).string();
     if (!options["--dir"].empty()) fs::current_path(options["--dir"]);
 
     // The trace goes to its file as the run goes, so a long run keeps none of it in memory.

@@ -10,41 +10,57 @@ namespace {
 std::string Describe(const window::ViewLayout& v) {
   const window::Rect& p = v.Picture;
   return std::to_string(p.X) + "," + std::to_string(p.Y) + " " + std::to_string(p.Width) + "x" +
-         std::to_string(p.Height) + " scale " + std::to_string(v.ScaleX) + "x" +
-         std::to_string(v.ScaleY);
+         std::to_string(p.Height);
 }
 
 std::string Layout(int width, int height, bool aspect) {
   return Describe(window::LayoutView(width, height, aspect));
 }
 
-TEST(ViewLayoutTest, PictureIsCentredAtWholeLinesOrColumnsAndLetterboxed) {
+TEST(ViewLayoutTest, PictureFillsTheWindowAsFarAsItsShapeAllowsAndIsCentred) {
   struct Case {
     int Width, Height;
     bool Aspect;
     const char* Expected;
   };
   const Case cases[] = {
-      // 4:3 with whole columns: 1280 = 2 x 640.
-      {1280, 960, true, "0,0 1280x960 scale 2x3"},
-      // 4:3 with whole lines: 1050 = 3 x 350, the larger of the two choices.
-      {1920, 1080, true, "260,15 1400x1050 scale 3x3"},
-      {933, 700, true, "0,0 933x700 scale 2x2"},
-      {932, 700, true, "146,110 640x480 scale 1x2"},
-      {640, 480, true, "0,0 640x480 scale 1x2"},
-      {500, 400, true, "16,25 467x350 scale 1x1"},
-      // Too small for a whole multiple: the largest 4:3 picture.
-      {400, 320, true, "0,10 400x300 scale 1x1"},
-      // Square pixels: whole multiples in both directions.
-      {1920, 1080, false, "0,15 1920x1050 scale 3x3"},
-      {1280, 960, false, "0,130 1280x700 scale 2x2"},
-      {640, 350, false, "0,0 640x350 scale 1x1"},
-      {320, 240, false, "0,32 320x175 scale 1x1"},
+      // 4:3, an EGA monitor's shape.
+      {1280, 960, true, "0,0 1280x960"},
+      {1920, 1080, true, "240,0 1440x1080"},
+      {933, 700, true, "0,0 933x700"},
+      {932, 700, true, "0,0 932x699"},
+      {500, 400, true, "0,12 500x375"},
+      {400, 320, true, "0,10 400x300"},
+      // Square pixels: 640:350, filling the width or the height.
+      {933, 700, false, "0,95 933x510"},
+      {1920, 1080, false, "0,15 1920x1050"},
+      {1280, 960, false, "0,130 1280x700"},
+      {2000, 700, false, "360,0 1280x700"},
+      {640, 350, false, "0,0 640x350"},
+      {320, 240, false, "0,32 320x175"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height) +
                  (c.Aspect ? " at 4:3" : " square"));
     EXPECT_EQ(Layout(c.Width, c.Height, c.Aspect), c.Expected);
+  }
+}
+
+// The first window shows the screen's lines a whole number of times and leaves the desktop a
+// tenth of its height for panels and frames.
+TEST(ViewLayoutTest, FirstWindowIsTheLargestWholeNumberOfLinesThatFits) {
+  struct Case {
+    int UsableWidth, UsableHeight, Width, Height;
+  };
+  const Case cases[] = {
+      {1280, 1024, 933, 700}, {1920, 1050, 933, 700}, {2560, 1400, 1400, 1050},
+      {800, 600, 467, 350},   {300, 200, 467, 350},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.UsableWidth) + "x" + std::to_string(c.UsableHeight));
+    const window::Point size = window::FirstWindowSize(c.UsableWidth, c.UsableHeight, true);
+    EXPECT_EQ(size.X, c.Width);
+    EXPECT_EQ(size.Y, c.Height);
   }
 }
 
@@ -66,17 +82,25 @@ TEST(ViewLayoutTest, EveryScreenPixelMapsToAWindowPixelThatMapsBack) {
 }
 
 TEST(ViewLayoutTest, WindowPixelsOutsideThePictureMapToTheNearestEdge) {
-  const window::ViewLayout view = window::LayoutView(1920, 1080, true);  // picture at 260,15
+  // 4:3 with bars left and right (picture at 240,0), square pixels with bars above and below
+  // (picture at 0,15).
+  const window::ViewLayout sideBars = window::LayoutView(1920, 1080, true);
+  const window::ViewLayout topBars = window::LayoutView(1920, 1080, false);
   struct Case {
+    const window::ViewLayout& View;
     int X, Y, ScreenX, ScreenY;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},           {259, 14, 0, 0},        {260, 15, 0, 0},    {1659, 1064, 639, 349},
-      {1660, 1065, 639, 349}, {1919, 1079, 639, 349}, {100, 540, 0, 175},
+      {sideBars, 0, 0, 0, 0},           {sideBars, 239, 0, 0, 0},
+      {sideBars, 240, 0, 0, 0},         {sideBars, 1679, 1079, 639, 349},
+      {sideBars, 1680, 1079, 639, 349}, {sideBars, 1919, 540, 639, 175},
+      {sideBars, 100, 540, 0, 175},     {topBars, 960, 0, 320, 0},
+      {topBars, 0, 14, 0, 0},           {topBars, 1919, 1065, 639, 349},
+      {topBars, 1919, 1079, 639, 349},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.X) + "," + std::to_string(c.Y));
-    const window::Point p = window::WindowToScreen(view, c.X, c.Y);
+    SCOPED_TRACE(Describe(c.View) + " at " + std::to_string(c.X) + "," + std::to_string(c.Y));
+    const window::Point p = window::WindowToScreen(c.View, c.X, c.Y);
     EXPECT_EQ(p.X, c.ScreenX);
     EXPECT_EQ(p.Y, c.ScreenY);
   }

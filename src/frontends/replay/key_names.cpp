@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/cp437.h"
+
 namespace replay {
 
 namespace {
@@ -49,6 +51,29 @@ std::optional<pc::Keystroke> NamedKey(std::string_view name) {
     return pc::Keystroke{static_cast<uint8_t>(name[5] - 'A' + 1), 0};
   }
   return std::nullopt;
+}
+
+std::string KeyWritten(pc::Keystroke key) {
+  for (const NamedKeystroke& named : Keys) {
+    if (named.Key.Character == key.Character && named.Key.ScanCode == key.ScanCode) {
+      return std::string(named.Name);
+    }
+  }
+  if (key.Character == 0) {
+    const int n = key.ScanCode - F1ScanCode + 1;
+    if (n >= 1 && n <= 10) return "F" + std::to_string(n);
+    return "ext " + std::to_string(key.ScanCode);
+  }
+  if (key.Character >= 1 && key.Character <= 26) {
+    return "Ctrl+" + std::string(1, static_cast<char>('A' + key.Character - 1));
+  }
+  // A character with a form of its own in UTF-8, which a script reads back as the same byte.
+  const std::string utf8 = pc::Utf8(std::string(1, static_cast<char>(key.Character)));
+  if (key.Character > ' ' && key.Character != 127 && pc::Cp437(utf8).size() == 1 &&
+      static_cast<uint8_t>(pc::Cp437(utf8)[0]) == key.Character) {
+    return utf8;
+  }
+  return "code " + std::to_string(key.Character);
 }
 
 }  // namespace replay

@@ -52,6 +52,8 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
 
 bool IsAspectKey(const SDL_Keysym& key) { return key.sym == SDLK_F12; }
 
+bool IsScreenshotKey(const SDL_Keysym& key) { return key.sym == SDLK_PRINTSCREEN; }
+
 bool TypesControlCodes(SDL_Keymod modifiers) {
   // Ctrl together with Alt is AltGr on some systems, which types the layout's third characters.
   return (modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT);

@@ -16,6 +16,9 @@ bool IsFullscreenKey(const SDL_Keysym& key);
 // and F12 on, so the game misses neither.
 bool IsAspectKey(const SDL_Keysym& key);
 
+// Print Screen saves a picture of the screen; the game never sees it.
+bool IsScreenshotKey(const SDL_Keysym& key);
+
 // The keystroke a PC keyboard gives for the key, unless it arrives as typed text instead.
 std::optional<pc::Keystroke> KeystrokeFor(const SDL_Keysym& key);
 

@@ -16,11 +16,9 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// The picture's place in the window, and the whole-number enlargement of the screen that keeps
-// its pixels sharp before the last, smooth step to the picture's size.
+// The picture's place in the window.
 struct ViewLayout {
   Rect Picture{0, 0, pc::ScreenWidth, pc::ScreenHeight};
-  int ScaleX = 1, ScaleY = 1;
   bool operator==(const ViewLayout&) const = default;
 };
 
@@ -41,47 +39,43 @@ inline Span PixelSpan(int pos, int screenSize, int viewPos, int viewSize) {
   return {first, std::max(first, next - 1)};
 }
 
-// The largest k for which k units along one direction fit, and so does the other direction,
-// k * unit * num / den rounded.
-inline int WholeScale(int along, int across, int unit, int num, int den) {
-  return std::min(along / unit, ((2 * across + 1) * den - 1) / (2 * unit * num));
-}
-
 inline int ScreenPos(int windowPos, int screenSize, int viewPos, int viewSize) {
   if (windowPos < viewPos) return 0;
   return std::min((windowPos - viewPos) * screenSize / viewSize, screenSize - 1);
 }
 
+// The shape of the picture: 4:3 as an EGA monitor showed its 350 lines, or square pixels.
+inline int AspectX(bool aspectCorrection) { return aspectCorrection ? 4 : pc::ScreenWidth; }
+inline int AspectY(bool aspectCorrection) { return aspectCorrection ? 3 : pc::ScreenHeight; }
+
 }  // namespace layout_detail
 
-// With aspect correction the screen is shown at 4:3, as an EGA monitor showed its 350 lines;
-// without it every pixel is square. Both directions cannot be whole multiples at 4:3, so one of
-// them is: the lines (350k high) or the columns (640k wide), whichever gives the larger picture.
-// A window too small for either gets the largest picture of the right shape.
+// The largest picture of the right shape that the window holds, in its middle. The scaler keeps
+// its pixels sharp at any size, so the picture need not be a whole multiple of the screen.
 inline ViewLayout LayoutView(int windowWidth, int windowHeight, bool aspectCorrection) {
-  using layout_detail::CeilDiv;
   using layout_detail::RoundDiv;
-  using layout_detail::WholeScale;
-  const int w = pc::ScreenWidth, h = pc::ScreenHeight;
-  const int aspectX = aspectCorrection ? 4 : w, aspectY = aspectCorrection ? 3 : h;
-  const int lineScale = WholeScale(windowHeight, windowWidth, h, aspectX, aspectY);
-  const int columnScale = WholeScale(windowWidth, windowHeight, w, aspectY, aspectX);
-  int width, height;
-  if (lineScale == 0 && columnScale == 0) {
-    width = std::max(1, std::min(windowWidth, RoundDiv(windowHeight * aspectX, aspectY)));
-    height = std::clamp(RoundDiv(width * aspectY, aspectX), 1, std::max(1, windowHeight));
-  } else if (lineScale * h >= RoundDiv(columnScale * w * aspectY, aspectX)) {
-    height = lineScale * h;
-    width = RoundDiv(height * aspectX, aspectY);
-  } else {
-    width = columnScale * w;
-    height = RoundDiv(width * aspectY, aspectX);
-  }
+  const int aspectX = layout_detail::AspectX(aspectCorrection);
+  const int aspectY = layout_detail::AspectY(aspectCorrection);
+  windowWidth = std::max(1, windowWidth);
+  windowHeight = std::max(1, windowHeight);
+  const int width = std::max(1, std::min(windowWidth, RoundDiv(windowHeight * aspectX, aspectY)));
+  const int height = std::clamp(RoundDiv(width * aspectY, aspectX), 1, windowHeight);
   ViewLayout view;
   view.Picture = {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
-  view.ScaleX = std::max(1, CeilDiv(width, w));
-  view.ScaleY = std::max(1, CeilDiv(height, h));
   return view;
+}
+
+// The size of the first window: the screen's lines a whole number of times, as large as the
+// desktop's room allows with space left for its frames.
+inline Point FirstWindowSize(int usableWidth, int usableHeight, bool aspectCorrection) {
+  using layout_detail::RoundDiv;
+  const int aspectX = layout_detail::AspectX(aspectCorrection);
+  const int aspectY = layout_detail::AspectY(aspectCorrection);
+  const int lineWidth = RoundDiv(pc::ScreenHeight * aspectX, aspectY);
+  const int lines = std::max(
+      1, std::min(usableHeight * 9 / 10 / pc::ScreenHeight, usableWidth / std::max(1, lineWidth)));
+  const int height = lines * pc::ScreenHeight;
+  return {RoundDiv(height * aspectX, aspectY), height};
 }
 
 // The screen pixel under a window pixel; outside the picture, the nearest edge.

@@ -3,26 +3,28 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string_view>
 
 #include "frontends/sdl/pc_keys.h"
+#include "frontends/sdl/screenshot_file.h"
 #include "frontends/sdl/typed_text.h"
-#include "platform/display.h"
-#include "platform/keyboard_buffer.h"
+#include "frontends/sdl/window_icon.h"
 #include "platform/mouse_driver.h"
-#include "platform/pointer_overlay.h"
 
 namespace window {
 
 namespace {
 
-// How long a poll sleeps when the game keeps asking in vain: short enough that a key feels
-// instant, long enough that a waiting game costs next to nothing.
-constexpr unsigned IdleWaitMilliseconds = 20;
+// How long a poll sleeps when the game keeps asking in vain. Any event ends the sleep at once, so
+// it costs the player nothing; it only bounds how often a waiting game wakes up.
+constexpr unsigned IdleWaitMilliseconds = 100;
 // Polls that may find nothing before the host starts to sleep: a timed wait of the game polls
 // twice after each of its pauses, and those polls must not stretch it.
 constexpr unsigned BusyPolls = 2;
+// Keys and clicks given while the game is busy wait for it, up to a limit, as in a PC's buffer.
+constexpr size_t PendingLimit = 64;
 
 // Without a display SDL falls back to drivers that draw where no player sees it: no graphics.
 bool ShowsNothing(std::string_view driver) {
@@ -31,19 +33,32 @@ bool ShowsNothing(std::string_view driver) {
 
 bool InputWaiting() { return pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount > 0; }
 
-bool WholeScreen(const pc::MouseState& mouse) {
-  return mouse.MinX == 0 && mouse.MinY == 0 && mouse.MaxX == pc::ScreenWidth - 1 &&
-         mouse.MaxY == pc::ScreenHeight - 1;
+bool InputWaiting(pc::PollKind kind) {
+  return kind == pc::PollKind::Keyboard ? pc::KeystrokeWaiting() : pc::Mouse().ReleaseCount > 0;
 }
 
-SDL_Rect ToSdl(const Rect& r) { return {r.X, r.Y, r.Width, r.Height}; }
+PointerRange RangeOf(const pc::MouseState& mouse) {
+  return {mouse.MinX, mouse.MinY, mouse.MaxX, mouse.MaxY};
+}
+
+uint32_t TimeOfDaySeed() {
+  using namespace std::chrono;
+  constexpr int64_t msPerDay = 24 * 60 * 60 * 1000;
+  const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+  return static_cast<uint32_t>(sinceEpoch.count() % msPerDay);
+}
 
 }  // namespace
 
+WindowHost::WindowHost(WindowSettings settings)
+    : settings_(std::move(settings)), seed_(settings_.Seed.value_or(TimeOfDaySeed())) {
+  // The game draws its seed once a game starts; the recording needs it first.
+  if (settings_.Recording) recorder_.emplace(*settings_.Recording, seed_);
+}
+
 WindowHost::~WindowHost() {
   if (!window_) return;
-  DropTextures();
-  SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -51,78 +66,90 @@ WindowHost::~WindowHost() {
 bool WindowHost::StartGraphics() {
   // A board game in a window has no frames to gain from switching the desktop's compositor off.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The host's own framebuffer takes the few small boxes a pointer move changes; SDL's
+  // accelerated one would send the whole window through a renderer each time.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+  if (!settings_.Headless && ShowsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_Quit();
     return false;
   }
-  // The first window is the largest sharp picture that leaves room for the desktop's frames.
-  ViewLayout first = LayoutView(640, 480, aspectCorrection_);
+  Point size = FirstWindowSize(640, 480, true);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    first = LayoutView(usable.w, usable.h * 9 / 10, aspectCorrection_);
-  }
-  window_ = SDL_CreateWindow("Runenpfad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             first.Picture.Width, first.Picture.Height, SDL_WINDOW_RESIZABLE);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FirstWindowSize(usable.w, usable.h, true);
+  window_ = SDL_CreateWindow("Runenpfad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
+                             size.Y, SDL_WINDOW_RESIZABLE);
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_Quit();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  SDL_ShowCursor(SDL_DISABLE);
+  if (SDL_Surface* icon = LoadWindowIcon(settings_.IconFile)) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
   SDL_StartTextInput();
-  shown_ = std::make_unique<pc::Page>();
-  frame_.resize(shown_->size());
-  UpdateView();
+  presenter_ = std::make_unique<Presenter>(window_);
   return true;
 }
 
-void WindowHost::Poll(pc::PollKind) {
+void WindowHost::Poll(pc::PollKind kind) {
   // Drawing between two polls means the game is busy, not waiting for the player.
   if (pc::Display().Revision != revisionAtPoll_) emptyPolls_ = 0;
-  TakeEvents(emptyPolls_ >= BusyPolls ? IdleWaitMilliseconds : 0);
+  if (settings_.BeforePoll) settings_.BeforePoll(clock_);
+  const bool sleep = emptyPolls_ >= BusyPolls && !settings_.Headless;
+  TakeEvents(sleep ? IdleWaitMilliseconds : 0);
   revisionAtPoll_ = pc::Display().Revision;
+  if (!InputWaiting()) HandOver(kind);
+  if (!InputWaiting(kind)) ++clock_;
   emptyPolls_ = InputWaiting() ? 0 : emptyPolls_ + 1;
 }
 
-void WindowHost::TakeArrivedInput() { TakeEvents(0); }
+void WindowHost::TakeArrivedInput() {
+  TakeEvents(0);
+  // The game is about to drop the keys typed while it was busy; they never reach it.
+  std::erase_if(pending_, [](const PendingInput& input) { return !input.IsClick; });
+}
 
 void WindowHost::Delay(unsigned milliseconds) {
-  const uint64_t deadline = SDL_GetTicks64() + milliseconds;
-  for (;;) {
-    const uint64_t now = SDL_GetTicks64();
-    TakeEvents(now < deadline ? static_cast<unsigned>(deadline - now) : 0);
-    if (SDL_GetTicks64() >= deadline) break;
+  clock_ += milliseconds;
+  if (settings_.Headless) {
+    TakeEvents(0);
+  } else {
+    const uint64_t deadline = SDL_GetTicks64() + milliseconds;
+    for (;;) {
+      const uint64_t now = SDL_GetTicks64();
+      TakeEvents(now < deadline ? static_cast<unsigned>(deadline - now) : 0);
+      if (SDL_GetTicks64() >= deadline) break;
+    }
   }
   emptyPolls_ = 0;
 }
 
-uint32_t WindowHost::RandomSeed() {
-  using namespace std::chrono;
-  constexpr int64_t msPerDay = 24 * 60 * 60 * 1000;
-  const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-  return static_cast<uint32_t>(sinceEpoch.count() % msPerDay);
-}
+uint64_t WindowHost::Now() const { return settings_.Headless ? clock_ : SDL_GetTicks64(); }
 
 void WindowHost::TakeEvents(unsigned waitMilliseconds) {
-  FollowMouseDriver();
-  PresentIfChanged();
+  FollowGamePointer();
+  presenter_->Update(Now());
+  // A frame held back for the display's refresh shortens the sleep.
+  if (const unsigned frame = presenter_->MillisecondsToFrame(Now())) {
+    waitMilliseconds = std::min(waitMilliseconds, frame);
+  }
   SDL_Event event;
   if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(waitMilliseconds))) {
     Handle(event);
   }
   while (SDL_PollEvent(&event)) Handle(event);
-  FollowMouseDriver();
-  PresentIfChanged();
+  FollowGamePointer();
+  presenter_->Update(Now());
 }
 
 void WindowHost::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      throw pc::PowerOff{0};
+      Quit();
     case SDL_KEYDOWN:
       HandleKey(event.key);
       break;
@@ -130,24 +157,33 @@ void WindowHost::Handle(const SDL_Event& event) {
       HandleText(event.text.text);
       break;
     case SDL_MOUSEMOTION:
-      MoveHostPointer(event.motion.x, event.motion.y);
+      MoveGamePointer(event.motion.x, event.motion.y);
       break;
-    case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      // The game counts releases; a click is handed over whole, where it was let go.
       if (event.button.button == SDL_BUTTON_LEFT) {
-        pc::HostLeftButton(event.type == SDL_MOUSEBUTTONDOWN);
+        MoveGamePointer(event.button.x, event.button.y);
+        Queue({true, {}, pc::Mouse().X, pc::Mouse().Y});
       }
       break;
     case SDL_WINDOWEVENT:
-      // Coming back to the window, the host pointer may be outside the box, where the
-      // confinement would keep it: it returns to the game's pointer.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && mouseRect_) hostPointer_ = {-1, -1};
-      UpdateView();
-      break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      DropTextures();
-      windowChanged_ = true;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_ENTER:
+          hostInside_ = true;
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          hostInside_ = false;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          presenter_->WindowChanged();
+          KeepPointersTogether();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          presenter_->WindowChanged();
+          break;
+        default:
+          break;
+      }
       break;
     default:
       break;
@@ -156,128 +192,112 @@ void WindowHost::Handle(const SDL_Event& event) {
 
 void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
   if (IsFullscreenKey(key.keysym)) {
-    if (!key.repeat) {
-      const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    if (!key.repeat) ToggleFullscreen();
     return;
   }
   if (IsAspectKey(key.keysym)) {
     if (!key.repeat) {
-      aspectCorrection_ = !aspectCorrection_;
-      UpdateView();
+      presenter_->SetAspectCorrection(!presenter_->AspectCorrection());
+      KeepPointersTogether();
     }
     return;
   }
-  if (const auto stroke = KeystrokeFor(key.keysym)) pc::PushKeystroke(*stroke);
+  if (IsScreenshotKey(key.keysym)) {
+    if (!key.repeat) SaveScreenshot(".");
+    return;
+  }
+  if (const auto stroke = KeystrokeFor(key.keysym)) Queue({false, *stroke, 0, 0});
 }
 
 void WindowHost::HandleText(const char* utf8) {
   if (TypesControlCodes(SDL_GetModState())) return;
-  for (const char c : TypedCharacters(utf8)) pc::PushKeystroke({static_cast<uint8_t>(c), 0});
+  for (const char c : TypedCharacters(utf8)) Queue({false, {static_cast<uint8_t>(c), 0}, 0, 0});
 }
 
-void WindowHost::MoveHostPointer(int x, int y) {
-  hostPointer_ = WindowToScreen(view_, x, y);
-  pc::HostMouseMoved(hostPointer_.X, hostPointer_.Y);
+void WindowHost::Queue(const PendingInput& input) {
+  if (pending_.size() < PendingLimit) pending_.push_back(input);
 }
 
-void WindowHost::FollowMouseDriver() {
+void WindowHost::HandOver(pc::PollKind kind) {
   const pc::MouseState& mouse = pc::Mouse();
-  if (mouse.X != hostPointer_.X || mouse.Y != hostPointer_.Y) {
-    // The game placed the pointer, or the range held it back: the host pointer goes there too,
-    // so that the next move starts from the game's position. The confinement is lifted for
-    // the jump, since it holds the pointer on whichever side of its edges it is.
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) {
-      ConfineHostPointer(std::nullopt);
-      const Point target = ScreenToWindow(view_, mouse.X, mouse.Y);
-      SDL_WarpMouseInWindow(window_, target.X, target.Y);
-    }
-    hostPointer_ = {mouse.X, mouse.Y};
+  if (recorder_) recorder_->NoInputWaiting(clock_);
+  if (pointerMovedByHost_) {
+    if (recorder_) recorder_->PointerMoved(clock_, mouse.X, mouse.Y);
+    pointerMovedByHost_ = false;
   }
-  // A range of the whole screen confines nothing, so the pointer may leave the window.
-  if (WholeScreen(mouse)) {
-    ConfineHostPointer(std::nullopt);
+  // Only what the game asks for: a key handed to a wait for clicks, or a click to a wait for
+  // keys, would sit there unread and hold back everything after it.
+  const bool click = kind == pc::PollKind::Mouse;
+  const auto next =
+      std::find_if(pending_.begin(), pending_.end(),
+                   [click](const PendingInput& input) { return input.IsClick == click; });
+  if (next == pending_.end()) return;
+  const PendingInput input = *next;
+  pending_.erase(next);
+  if (input.IsClick) {
+    pc::HostMouseMoved(input.X, input.Y);
+    pc::HostLeftButton(true);
+    pc::HostLeftButton(false);
+    gamePointer_ = {mouse.X, mouse.Y};
+    if (recorder_) recorder_->Click(clock_, mouse.X, mouse.Y);
   } else {
-    ConfineHostPointer(BoxToWindow(view_, mouse.MinX, mouse.MinY, mouse.MaxX, mouse.MaxY));
+    pc::PushKeystroke(input.Key);
+    if (recorder_) recorder_->Key(clock_, input.Key);
   }
 }
 
-void WindowHost::ConfineHostPointer(const std::optional<Rect>& box) {
-  if (box == mouseRect_) return;
-  const SDL_Rect rect = box ? ToSdl(*box) : SDL_Rect{};
-  SDL_SetWindowMouseRect(window_, box ? &rect : nullptr);
-  mouseRect_ = box;
+void WindowHost::Quit() {
+  if (recorder_) recorder_->End(clock_);
+  throw pc::PowerOff{0};
 }
 
-void WindowHost::UpdateView() {
-  // Without SDL_WINDOW_ALLOW_HIGHDPI the renderer's pixels are the window's coordinates.
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  view_ = LayoutView(width, height, aspectCorrection_);
-  windowChanged_ = true;
-}
-
-void WindowHost::PresentIfChanged() {
+void WindowHost::MoveGamePointer(int windowX, int windowY) {
+  hostPointer_ = {windowX, windowY};
+  hostInside_ = true;
   const pc::MouseState& mouse = pc::Mouse();
-  PointerLook pointer;
-  if (pc::MousePointerShown()) {
-    const pc::PointerShape& shape = mouse.Shape;
-    pointer = {true, mouse.X, mouse.Y, shape.HotX, shape.HotY, shape.ScreenMask, shape.CursorMask};
+  const Point target = GamePointerAt(presenter_->View(), windowX, windowY, RangeOf(mouse));
+  if (target.X != mouse.X || target.Y != mouse.Y) {
+    pc::HostMouseMoved(target.X, target.Y);
+    pointerMovedByHost_ = true;
   }
-  const uint64_t revision = pc::Display().Revision;
-  if (!windowChanged_ && revision == presentedRevision_ && pointer == presentedPointer_) return;
-  Present();
-  windowChanged_ = false;
-  presentedRevision_ = revision;
-  presentedPointer_ = pointer;
+  gamePointer_ = {mouse.X, mouse.Y};
 }
 
-void WindowHost::Present() {
-  pc::ComposeVisibleFrame(*shown_);
-  for (size_t i = 0; i < shown_->size(); ++i) frame_[i] = pc::EgaPalette[(*shown_)[i] & 15];
-  if (!screen_) {
-    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                pc::ScreenWidth, pc::ScreenHeight);
-    if (!screen_) return;
-    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+void WindowHost::FollowGamePointer() {
+  const pc::MouseState& mouse = pc::Mouse();
+  const PointerRange range = RangeOf(mouse);
+  const ViewLayout& view = presenter_->View();
+  if (mouse.X != gamePointer_.X || mouse.Y != gamePointer_.Y) {
+    // A new range pulls the pointer to its nearest point; anything else is the game placing it.
+    // A host pointer that stands in for the game's goes along, so the next move starts there;
+    // one that is elsewhere on the desktop stays where the player left it.
+    const bool pulledIn = std::clamp(gamePointer_.X, range.MinX, range.MaxX) == mouse.X &&
+                          std::clamp(gamePointer_.Y, range.MinY, range.MaxY) == mouse.Y;
+    gamePointer_ = {mouse.X, mouse.Y};
+    if (!pulledIn && !hostPointerShown_) KeepPointersTogether();
   }
-  SDL_UpdateTexture(screen_, nullptr, frame_.data(), pc::ScreenWidth * sizeof(uint32_t));
-  SDL_Texture* source = Enlarged();
-  const SDL_Rect picture = ToSdl(view_.Picture);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, source, nullptr, &picture);
-  SDL_RenderPresent(renderer_);
+  ShowHostPointer(!hostInside_ || !OverRange(view, hostPointer_.X, hostPointer_.Y, range));
 }
 
-SDL_Texture* WindowHost::Enlarged() {
-  if (!SDL_RenderTargetSupported(renderer_)) return screen_;
-  const int width = pc::ScreenWidth * view_.ScaleX, height = pc::ScreenHeight * view_.ScaleY;
-  int currentWidth = 0, currentHeight = 0;
-  if (enlarged_) SDL_QueryTexture(enlarged_, nullptr, nullptr, &currentWidth, &currentHeight);
-  if (enlarged_ && (currentWidth != width || currentHeight != height)) {
-    SDL_DestroyTexture(enlarged_);
-    enlarged_ = nullptr;
-  }
-  if (!enlarged_) {
-    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                  width, height);
-    if (!enlarged_) return screen_;
-    // Blocks of whole pixels, smoothed only where the last step splits one.
-    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-  }
-  SDL_SetRenderTarget(renderer_, enlarged_);
-  SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  return enlarged_;
+void WindowHost::KeepPointersTogether() {
+  const bool standsIn = hostInside_ && !hostPointerShown_;
+  if (!standsIn || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) return;
+  const pc::MouseState& mouse = pc::Mouse();
+  hostPointer_ = ScreenToWindow(presenter_->View(), mouse.X, mouse.Y);
+  SDL_WarpMouseInWindow(window_, hostPointer_.X, hostPointer_.Y);
 }
 
-void WindowHost::DropTextures() {
-  if (enlarged_) SDL_DestroyTexture(enlarged_);
-  if (screen_) SDL_DestroyTexture(screen_);
-  enlarged_ = nullptr;
-  screen_ = nullptr;
+void WindowHost::ShowHostPointer(bool shown) {
+  if (shown == hostPointerShown_) return;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  hostPointerShown_ = shown;
+}
+
+void WindowHost::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  presenter_->WindowChanged();
+  KeepPointersTogether();
 }
 
 }  // namespace window

@@ -1,27 +1,42 @@
 // The window front end: the emulated PC's screen in an SDL window, fed by keyboard and mouse.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <ostream>
+#include <string>
 
-#include "frontends/sdl/view_layout.h"
-#include "platform/display.h"
+#include "frontends/sdl/pointer_mapping.h"
+#include "frontends/sdl/presenter.h"
+#include "frontends/sdl/session_recorder.h"
 #include "platform/host.h"
+#include "platform/keyboard_buffer.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_KeyboardEvent;
 union SDL_Event;
 
 namespace window {
 
+struct WindowSettings {
+  // Where the session is written as a replay script (--record), if anywhere.
+  std::ostream* Recording = nullptr;
+  // The window icon, a PNG; none when it cannot be read.
+  std::string IconFile;
+  // For tests that drive the window on SDL's drivers that show nothing: graphics start there,
+  // time passes only on the game's clock, and BeforePoll may push events before each poll.
+  bool Headless = false;
+  std::function<void(uint64_t gameClock)> BeforePoll;
+  // The game's seed; the time of day when none is given.
+  std::optional<uint32_t> Seed;
+};
+
 class WindowHost : public pc::Host {
  public:
-  WindowHost() = default;
+  explicit WindowHost(WindowSettings settings = {});
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
   // Closes the window and SDL, if the graphics were started.
@@ -31,15 +46,19 @@ class WindowHost : public pc::Host {
   void Poll(pc::PollKind kind) override;
   void TakeArrivedInput() override;
   void Delay(unsigned milliseconds) override;
-  uint32_t RandomSeed() override;
+  uint32_t RandomSeed() override { return seed_; }
+
+  // The game's clock, as the replay keeps it: every pause and every poll without input.
+  uint64_t GameClock() const { return clock_; }
+  // Whether keys or clicks the player gave still wait for the game to ask for them.
+  bool HoldsInput() const { return !pending_.empty(); }
 
  private:
-  // What a presented frame showed of the game's pointer.
-  struct PointerLook {
-    bool Shown = false;
-    int X = 0, Y = 0, HotX = 0, HotY = 0;
-    std::array<uint16_t, 16> ScreenMask{}, CursorMask{};
-    bool operator==(const PointerLook&) const = default;
+  // A key or a click the player gave, waiting for the game to ask for it.
+  struct PendingInput {
+    bool IsClick = false;
+    pc::Keystroke Key{};
+    int X = 0, Y = 0;
   };
 
   // Presents, waits up to waitMilliseconds for an event, then handles every pending one.
@@ -47,38 +66,35 @@ class WindowHost : public pc::Host {
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
-  void MoveHostPointer(int x, int y);
-  // Keeps the host pointer where the game put the driver's pointer and inside its range.
-  void FollowMouseDriver();
-  // Holds the host pointer inside box (window pixels) while the window has the focus.
-  void ConfineHostPointer(const std::optional<Rect>& box);
-  void UpdateView();
-  void PresentIfChanged();
-  void Present();
-  // The screen at whole-number scale, ready for the last step; the screen itself when the
-  // renderer cannot draw into textures.
-  SDL_Texture* Enlarged();
-  void DropTextures();
+  void Queue(const PendingInput& input);
+  // At a poll that found no input: hands over the first input of the kind the game asks for.
+  void HandOver(pc::PollKind kind);
+  [[noreturn]] void Quit();
+  void MoveGamePointer(int windowX, int windowY);
+  // Brings the host pointer to where the game put its pointer, and shows or hides it.
+  void FollowGamePointer();
+  void KeepPointersTogether();
+  void ShowHostPointer(bool shown);
+  void ToggleFullscreen();
+  uint64_t Now() const;
 
+  WindowSettings settings_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* screen_ = nullptr;
-  SDL_Texture* enlarged_ = nullptr;
-  // What the monitor shows, as colour indices and as the texture's 0xRRGGBB pixels.
-  std::unique_ptr<pc::Page> shown_;
-  std::vector<uint32_t> frame_;
-  bool aspectCorrection_ = true;
-  ViewLayout view_;
+  std::unique_ptr<Presenter> presenter_;
+  std::optional<SessionRecorder> recorder_;
+  uint32_t seed_ = 0;
 
-  bool windowChanged_ = true;
-  uint64_t presentedRevision_ = 0;
-  PointerLook presentedPointer_;
+  std::deque<PendingInput> pending_;
+  // Where the host pointer was last seen in the window, and whether it is over the window.
+  Point hostPointer_;
+  bool hostInside_ = false;
+  bool hostPointerShown_ = true;
+  // The game pointer's position when the host last set or saw it; when the driver's differs,
+  // the game moved it.
+  Point gamePointer_{-1, -1};
+  bool pointerMovedByHost_ = false;
 
-  // Where the host last put the driver's pointer; when the driver's differs, the game moved it or
-  // its range held it back.
-  Point hostPointer_{-1, -1};
-  std::optional<Rect> mouseRect_;
-
+  uint64_t clock_ = 0;
   unsigned emptyPolls_ = 0;
   uint64_t revisionAtPoll_ = 0;
 };

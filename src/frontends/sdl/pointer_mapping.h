@@ -1,0 +1,31 @@
+// Where the game's pointer stands for the host pointer, and where the host pointer gives way to it.
+#pragma once
+
+#include <algorithm>
+
+#include "frontends/sdl/view_layout.h"
+
+namespace window {
+
+// The box the game keeps its pointer in, in screen pixels, edges included.
+struct PointerRange {
+  int MinX = 0, MinY = 0, MaxX = pc::ScreenWidth - 1, MaxY = pc::ScreenHeight - 1;
+};
+
+// The screen pixel under the host pointer at window pixel (x, y), held inside the range: outside
+// it the game's pointer waits at the nearest point of the range.
+inline Point GamePointerAt(const ViewLayout& view, int x, int y, const PointerRange& range) {
+  const Point screen = WindowToScreen(view, x, y);
+  return {std::clamp(screen.X, range.MinX, range.MaxX),
+          std::clamp(screen.Y, range.MinY, range.MaxY)};
+}
+
+// Whether the host pointer at window pixel (x, y) stands over the part of the picture the range
+// covers. There the host pointer hides and only the game's pointer shows; anywhere else the host
+// pointer shows as usual and can leave the window.
+inline bool OverRange(const ViewLayout& view, int x, int y, const PointerRange& range) {
+  const Rect box = BoxToWindow(view, range.MinX, range.MinY, range.MaxX, range.MaxY);
+  return x >= box.X && y >= box.Y && x < box.X + box.Width && y < box.Y + box.Height;
+}
+
+}  // namespace window

@@ -1,0 +1,66 @@
+// Brings the window up to what the monitor shows: the visible page and the game's pointer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "frontends/sdl/picture_scaler.h"
+#include "frontends/sdl/view_layout.h"
+#include "platform/display.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace window {
+
+// Draws into the window's own surface and hands the host only the parts that changed: a new page
+// is scaled once, and a pointer move redraws and sends the two small boxes where the pointer was
+// and is. At most one frame goes out per display refresh; what comes sooner waits for the next.
+class Presenter {
+ public:
+  explicit Presenter(SDL_Window* window);
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  bool AspectCorrection() const { return aspectCorrection_; }
+  void SetAspectCorrection(bool on);
+  // The window was resized, exposed or lost its surface: everything is drawn anew.
+  void WindowChanged();
+  // The picture's place in the window as it is now.
+  const ViewLayout& View();
+
+  // Sends what changed, unless a frame went out less than a refresh ago.
+  void Update(uint64_t nowMilliseconds);
+  // Milliseconds until the frame that waits may go out; 0 when none waits.
+  unsigned MillisecondsToFrame(uint64_t nowMilliseconds) const;
+
+ private:
+  // What a frame showed of the game's pointer.
+  struct PointerLook {
+    bool Shown = false;
+    int X = 0, Y = 0, HotX = 0, HotY = 0;
+    std::array<uint16_t, 16> ScreenMask{}, CursorMask{};
+    bool operator==(const PointerLook&) const = default;
+  };
+
+  static PointerLook CurrentPointer();
+  bool Changed() const;
+  // Fits the frame to the window surface; true when it had to start anew.
+  bool FitToSurface(SDL_Surface* surface);
+  void Send(SDL_Surface* surface, const Rect* rects, int count);
+
+  SDL_Window* window_;
+  bool aspectCorrection_ = true;
+  ViewLayout view_;
+  PictureScaler scaler_;
+  std::unique_ptr<pc::Page> shown_ = std::make_unique<pc::Page>();
+  bool redrawAll_ = true;
+  uint64_t sentRevision_ = 0;
+  PointerLook sentPointer_;
+  uint64_t sentAt_ = 0;
+  unsigned frameMilliseconds_ = 16;
+};
+
+}  // namespace window

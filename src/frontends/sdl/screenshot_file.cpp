@@ -1,0 +1,40 @@
+// The screenshot key's picture: runenpfad-NNN.png in the saves folder.
+#include "frontends/sdl/screenshot_file.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "frontends/replay/output_file.h"
+#include "frontends/replay/screenshot.h"
+
+namespace window {
+
+std::optional<std::filesystem::path> FreeScreenshotName(const std::filesystem::path& folder) {
+  for (int n = 1; n <= 999; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "runenpfad-%03d.png", n);
+    std::error_code error;
+    if (!std::filesystem::exists(folder / name, error) && !error) return folder / name;
+  }
+  return std::nullopt;
+}
+
+void SaveScreenshot(const std::filesystem::path& folder) {
+  const auto name = FreeScreenshotName(folder);
+  if (!name) {
+    std::fprintf(stderr, "runenpfad: no free screenshot name left in %s\n", folder.c_str());
+    return;
+  }
+  std::error_code error;
+  const std::filesystem::path shown = std::filesystem::absolute(*name, error);
+  try {
+    replay::WriteOutput(name->string(), replay::ScreenshotPng());
+    std::printf("Bildschirmfoto gespeichert: %s\n", (error ? *name : shown).c_str());
+    std::fflush(stdout);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "runenpfad: %s\n", failure.what());
+  }
+}
+
+}  // namespace window

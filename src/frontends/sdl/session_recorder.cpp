@@ -1,0 +1,54 @@
+// Writes what a player does in the window as a replay script.
+#include "frontends/sdl/session_recorder.h"
+
+#include <string>
+
+#include "frontends/replay/key_names.h"
+
+namespace window {
+
+SessionRecorder::SessionRecorder(std::ostream& out, uint32_t seed) : out_(out) {
+  Line("# recorded in the runenpfad window; play it with runenpfad-replay");
+  Line("seed " + std::to_string(seed));
+}
+
+void SessionRecorder::NoInputWaiting(uint64_t clock) {
+  if (!handedOver_) return;
+  handedOver_ = false;
+  reachedAt_ = clock;
+}
+
+void SessionRecorder::PointerMoved(uint64_t clock, int x, int y) {
+  WaitUntil(clock);
+  Line("move " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void SessionRecorder::Key(uint64_t clock, pc::Keystroke key) {
+  WaitUntil(clock);
+  Line("key " + replay::KeyWritten(key));
+  handedOver_ = true;
+}
+
+void SessionRecorder::Click(uint64_t clock, int x, int y) {
+  WaitUntil(clock);
+  Line("click " + std::to_string(x) + " " + std::to_string(y));
+  handedOver_ = true;
+}
+
+void SessionRecorder::End(uint64_t clock) {
+  NoInputWaiting(clock);
+  WaitUntil(clock);
+  Line("# the window was closed");
+}
+
+void SessionRecorder::WaitUntil(uint64_t clock) {
+  if (clock > reachedAt_) Line("idle " + std::to_string(clock - reachedAt_));
+  reachedAt_ = clock;
+}
+
+void SessionRecorder::Line(const std::string& line) {
+  // Each line goes out at once, so a session that ends badly still leaves its recording.
+  out_ << line << '\n' << std::flush;
+}
+
+}  // namespace window

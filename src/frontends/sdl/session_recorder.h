@@ -1,0 +1,36 @@
+// Writes what a player does in the window as a replay script that plays the same session headless.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+#include "platform/keyboard_buffer.h"
+
+namespace window {
+
+// The script follows the replay's timing: a command is carried out when the game polls and finds
+// no input waiting, and an idle counts game time from the poll where its command was reached.
+// The window calls NoInputWaiting at each such poll, then the input it hands over there.
+class SessionRecorder {
+ public:
+  SessionRecorder(std::ostream& out, uint32_t seed);
+
+  void NoInputWaiting(uint64_t clock);
+  void PointerMoved(uint64_t clock, int x, int y);
+  void Key(uint64_t clock, pc::Keystroke key);
+  void Click(uint64_t clock, int x, int y);
+  // The window was closed; the replay ends at the same poll.
+  void End(uint64_t clock);
+
+ private:
+  // An idle up to the clock, unless the command is reached at that poll anyway.
+  void WaitUntil(uint64_t clock);
+  void Line(const std::string& line);
+
+  std::ostream& out_;
+  uint64_t reachedAt_ = 0;
+  // After input is handed over, the next command is reached at the next poll without input.
+  bool handedOver_ = true;
+};
+
+}  // namespace window

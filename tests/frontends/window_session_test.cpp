@@ -1,0 +1,200 @@
+// The window driven through SDL's dummy video driver: a recorded session replays headless to the
+// same state, closing the window ends the game with 0, and no display means the start-up text.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/start_up.h"
+#include "frontends/replay/state_variables.h"
+#include "frontends/sdl/window_host.h"
+#include "platform/keyboard_buffer.h"
+#include "platform/mouse_driver.h"
+#include "replay_harness.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the player does next, after this many milliseconds of game time.
+struct Step {
+  unsigned Idle;
+  enum Kind { Text, Key, Move, Click, Close } What;
+  std::string Typed{};
+  SDL_Keycode Sym = SDLK_UNKNOWN;
+  Uint16 Modifiers = KMOD_NONE;
+  int X = 0, Y = 0;
+};
+
+Step Typed(unsigned idle, const std::string& text) { return {idle, Step::Text, text}; }
+Step Pressed(unsigned idle, SDL_Keycode sym, Uint16 modifiers = KMOD_NONE) {
+  return {idle, Step::Key, "", sym, modifiers};
+}
+Step MovedTo(unsigned idle, int x, int y) { return {idle, Step::Move, "", SDLK_UNKNOWN, 0, x, y}; }
+Step ClickedAt(unsigned idle, int x, int y) {
+  return {idle, Step::Click, "", SDLK_UNKNOWN, 0, x, y};
+}
+
+void Push(const Step& step) {
+  SDL_Event event{};
+  switch (step.What) {
+    case Step::Text:
+      event.type = SDL_TEXTINPUT;
+      step.Typed.copy(event.text.text, sizeof event.text.text - 1);
+      SDL_PushEvent(&event);
+      break;
+    case Step::Key:
+      event.type = SDL_KEYDOWN;
+      event.key.state = SDL_PRESSED;
+      event.key.keysym.sym = step.Sym;
+      event.key.keysym.mod = step.Modifiers;
+      SDL_PushEvent(&event);
+      break;
+    case Step::Move:
+      event.type = SDL_MOUSEMOTION;
+      event.motion.x = step.X;
+      event.motion.y = step.Y;
+      SDL_PushEvent(&event);
+      break;
+    case Step::Click:
+      for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        event = {};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = step.X;
+        event.button.y = step.Y;
+        SDL_PushEvent(&event);
+      }
+      break;
+    case Step::Close:
+      event.type = SDL_QUIT;
+      SDL_PushEvent(&event);
+      break;
+  }
+}
+
+struct WindowSession {
+  int ExitCode = -1;
+  size_t StepsTaken = 0;
+  std::string Recording;
+  std::string State;  // the state dump when the game ended
+};
+
+// Plays the steps in the window with the saves folder `folder`; each step waits until the game
+// has taken everything before it.
+WindowSession PlayInWindow(const std::vector<Step>& steps, const fs::path& folder) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const fs::path startedIn = fs::current_path();
+  fs::current_path(folder);
+  WindowSession session;
+  std::ostringstream recording;
+  window::WindowHost* host = nullptr;
+  uint64_t lastStepAt = 0;
+  window::WindowSettings settings;
+  settings.Headless = true;
+  settings.Seed = 1;
+  settings.Recording = &recording;
+  settings.BeforePoll = [&](uint64_t clock) {
+    const bool gameBusy = host->HoldsInput() || pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount;
+    if (session.StepsTaken == steps.size() || gameBusy) return;
+    if (clock < lastStepAt + steps[session.StepsTaken].Idle) return;
+    Push(steps[session.StepsTaken++]);
+    lastStepAt = clock;
+  };
+  {
+    window::WindowHost windowHost(std::move(settings));
+    host = &windowHost;
+    pc::SetHost(host);
+    try {
+      session.ExitCode = RunGame(BuildFolder());
+    } catch (const pc::PowerOff& off) {
+      session.ExitCode = off.ExitCode;
+    }
+    pc::SetHost(nullptr);
+  }
+  session.State = replay::DumpState();
+  session.Recording = recording.str();
+  fs::current_path(startedIn);
+  return session;
+}
+
+// A new game for Hans, a walk of four into a fight with a Zombie, two rounds won, the turn passed,
+// the pointer moved, the game saved into slot A, and the window closed at the prompt.
+const std::vector<Step> WalkFightSave = {
+    MovedTo(0, 300, 200),
+    ClickedAt(0, 466, 350),
+    Typed(1, "n"),
+    Typed(1, "1"),
+    Typed(1, "Hans"),
+    Pressed(1, SDLK_RETURN),
+    Typed(1, " "),
+    Typed(1, "G"),
+    Pressed(1, SDLK_DOWN),
+    Pressed(500, SDLK_RIGHT),
+    Pressed(500, SDLK_RIGHT),
+    Pressed(500, SDLK_DOWN),
+    Typed(500, "K"),
+    Typed(300, " "),
+    MovedTo(100, 600, 400),
+    Typed(200, "K"),
+    Typed(300, " "),
+    Typed(300, "W"),
+    MovedTo(300, 500, 650),
+    Pressed(300, SDLK_s, KMOD_LCTRL),
+    Typed(300, "A"),
+    Typed(300, "N"),
+    {300, Step::Close},
+};
+
+TEST(WindowSessionTest, ARecordedSessionReplaysHeadlessToTheSameStateAndSaves) {
+  TempFolder folder("runenpfad-window");
+  const WindowSession session = PlayInWindow(WalkFightSave, folder.Path());
+  ASSERT_EQ(session.StepsTaken, WalkFightSave.size()) << session.Recording;
+  EXPECT_EQ(session.ExitCode, 0);
+  // The session went where it was meant to: the fight was won and its Taler saved.
+  EXPECT_NE(session.State.find("FightWon = 1\n"), std::string::npos) << session.State;
+  EXPECT_NE(session.State.find("Players[1].Gold = 4\n"), std::string::npos) << session.State;
+  const std::string windowSave = ReadFile(fs::path(folder.Path()) / "A.sav");
+  ASSERT_FALSE(windowSave.empty());
+  for (const char* command : {"seed 1\n", "\nclick ", "\nmove ", "\nkey Ctrl+S\n", "\nidle "}) {
+    EXPECT_NE(session.Recording.find(command), std::string::npos) << command;
+  }
+
+  ReplayFolder replayFolder;
+  const fs::path replayedState = fs::path(replayFolder.Path()) / ".." / "replayed-state.txt";
+  const ReplayRun run = replayFolder.Run(session.Recording, {"--state", replayedState.string()});
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(ReadFile(replayedState), session.State);
+  EXPECT_EQ(ReadFile(fs::path(replayFolder.Path()) / "A.sav"), windowSave);
+}
+
+TEST(WindowSessionTest, ClosingTheWindowAtAPromptEndsTheGameWithZero) {
+  TempFolder folder("runenpfad-window");
+  const std::vector<Step> steps = {Typed(0, " "), {1, Step::Close}};
+  const WindowSession session = PlayInWindow(steps, folder.Path());
+  EXPECT_EQ(session.StepsTaken, steps.size());
+  EXPECT_EQ(session.ExitCode, 0);
+  // Past the title, at the question whether to load a game.
+  EXPECT_NE(session.State.find("ShownPicture = 13\n"), std::string::npos) << session.State;
+}
+
+// Without a display SDL offers only drivers that show nothing; the game says it cannot switch to
+// graphics and ends as its rules say, with 0.
+TEST(WindowSessionTest, WithoutGraphicsTheGameSaysSoAndEndsWithZero) {
+  TempFolder folder("runenpfad-window");
+  const fs::path output = fs::path(folder.Path()) / "output.txt";
+  const std::string command =
+      "SDL_VIDEODRIVER=dummy '" + BuildFolder() + "/runenpfad' > '" + output.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile(output), "Fehler beim Umschalten in die Grafik !\n");
+}
+
+}  // namespace
