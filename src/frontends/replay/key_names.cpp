@@ -67,12 +67,10 @@ std::string KeyWritten(pc::Keystroke key) {
   if (key.Character >= 1 && key.Character <= 26) {
     return "Ctrl+" + std::string(1, static_cast<char>('A' + key.Character - 1));
   }
-  // A character with a form of its own in UTF-8, which a script reads back as the same byte.
+  // A visible character, which a script reads back as the same byte; 255 is a blank.
   const std::string utf8 = pc::Utf8(std::string(1, static_cast<char>(key.Character)));
-  if (key.Character > ' ' && key.Character != 127 && pc::Cp437(utf8).size() == 1 &&
-      static_cast<uint8_t>(pc::Cp437(utf8)[0]) == key.Character) {
-    return utf8;
-  }
+  const bool visible = key.Character > ' ' && key.Character != 127 && key.Character != 255;
+  if (visible && pc::Cp437(utf8) == std::string(1, static_cast<char>(key.Character))) return utf8;
   return "code " + std::to_string(key.Character);
 }
 

@@ -1,0 +1,81 @@
+// The window's command line, the saves folder of an installed game and where the pictures are.
+#include "frontends/sdl/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Describe(const window::CommandLine& line) {
+  if (!line.Error.empty()) return "error: " + line.Error;
+  return "saves=" + line.SavesFolder + (line.MakeSavesFolder ? " (made)" : "") +
+         " record=" + line.Recording + (line.Help ? " help" : "") +
+         (line.Version ? " version" : "");
+}
+
+TEST(CommandLineTest, OptionsAndTheirMistakes) {
+  setenv("XDG_DATA_HOME", "/home/anna/.data", 1);
+  struct Case {
+    std::vector<std::string> Arguments;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {{}, "saves= record="},
+      {{"--dir", "spiele"}, "saves=spiele record="},
+      {{"--data-folder"}, "saves=/home/anna/.data/runenpfad (made) record="},
+      {{"--record", "a.txt", "--dir", "x"}, "saves=x record=a.txt"},
+      {{"--help"}, "saves= record= help"},
+      {{"--version"}, "saves= record= version"},
+      {{"--dir"}, "error: --dir needs a value"},
+      {{"--record", ""}, "error: --record needs a value"},
+      {{"--dir", "a", "--data-folder"}, "error: give the saves folder once"},
+      {{"spiel.sav"}, "error: unknown argument \"spiel.sav\""},
+      {{"-h"}, "error: unknown argument \"-h\""},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.Arguments) shown += argument + " ";
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(Describe(window::ParseCommandLine(c.Arguments)), c.Expected);
+  }
+}
+
+TEST(CommandLineTest, TheDataFolderFollowsTheXdgRules) {
+  setenv("HOME", "/home/bert", 1);
+  setenv("XDG_DATA_HOME", "/srv/daten", 1);
+  EXPECT_EQ(window::UserDataFolder(), fs::path("/srv/daten/runenpfad"));
+  // A relative XDG_DATA_HOME does not count, nor an empty one.
+  setenv("XDG_DATA_HOME", "daten", 1);
+  EXPECT_EQ(window::UserDataFolder(), fs::path("/home/bert/.local/share/runenpfad"));
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(window::UserDataFolder(), fs::path("/home/bert/.local/share/runenpfad"));
+}
+
+// A build keeps its pictures beside the executables; an installed game in share/runenpfad.
+TEST(CommandLineTest, PicturesAreFoundInTheCurrentFolderInABuildOrInAnInstall) {
+  TempFolder folder("runenpfad-pictures");
+  const fs::path root = folder.Path();
+  fs::create_directories(root / "build");
+  fs::create_directories(root / "prefix/bin");
+  fs::create_directories(root / "prefix/share/runenpfad");
+  fs::create_directories(root / "elsewhere");
+  std::ofstream(root / "build/bild14.pcx") << "x";
+  std::ofstream(root / "prefix/share/runenpfad/bild14.pcx") << "x";
+  const fs::path startedIn = fs::current_path();
+  fs::current_path(root / "elsewhere");
+  EXPECT_EQ(window::PictureFolder(root / "build/runenpfad"), root / "build");
+  EXPECT_EQ(window::PictureFolder(root / "prefix/bin/runenpfad"), root / "prefix/share/runenpfad");
+  fs::current_path(root / "build");
+  EXPECT_EQ(window::PictureFolder(root / "prefix/bin/runenpfad"), root / "build");
+  fs::current_path(startedIn);
+}
+
+}  // namespace
