@@ -26,11 +26,9 @@ void SaveScreenshot(const std::filesystem::path& folder) {
     std::fprintf(stderr, "runenpfad: no free screenshot name left in %s\n", folder.c_str());
     return;
   }
-  std::error_code error;
-  const std::filesystem::path shown = std::filesystem::absolute(*name, error);
   try {
     replay::WriteOutput(name->string(), replay::ScreenshotPng());
-    std::printf("Bildschirmfoto gespeichert: %s\n", (error ? *name : shown).c_str());
+    std::printf("Bildschirmfoto gespeichert: %s\n", name->c_str());
     std::fflush(stdout);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "runenpfad: %s\n", failure.what());

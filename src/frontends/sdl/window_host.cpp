@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 
 #include "frontends/sdl/pc_keys.h"
@@ -203,7 +204,7 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
     return;
   }
   if (IsScreenshotKey(key.keysym)) {
-    if (!key.repeat) SaveScreenshot(".");
+    if (!key.repeat) SaveScreenshot(std::filesystem::current_path());
     return;
   }
   if (const auto stroke = KeystrokeFor(key.keysym)) Queue({false, *stroke, 0, 0});
