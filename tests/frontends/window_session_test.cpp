@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ void Push(const Step& step) {
   }
 }
 
+constexpr uint64_t GiveUpMilliseconds = 60000;
+
 struct WindowSession {
   int ExitCode = -1;
   size_t StepsTaken = 0;
@@ -101,6 +104,8 @@ WindowSession PlayInWindow(const std::vector<Step>& steps, const fs::path& folde
   settings.Seed = 1;
   settings.Recording = &recording;
   settings.BeforePoll = [&](uint64_t clock) {
+    // A game that no longer takes the steps, or waits on after the last one, is closed.
+    if (clock > lastStepAt + GiveUpMilliseconds) Push({0, Step::Close});
     const bool gameBusy = host->HoldsInput() || pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount;
     if (session.StepsTaken == steps.size() || gameBusy) return;
     if (clock < lastStepAt + steps[session.StepsTaken].Idle) return;
@@ -152,6 +157,19 @@ const std::vector<Step> WalkFightSave = {
     {300, Step::Close},
 };
 
+// Plays the recording headless and expects the state dump and the saved game of the window.
+void ExpectReplayedAlike(const WindowSession& session, const fs::path& windowFolder,
+                         const std::string& lastTraceWord) {
+  ReplayFolder replayFolder;
+  const fs::path replayedState = fs::path(replayFolder.Path()) / ".." / "replayed-state.txt";
+  const ReplayRun run = replayFolder.Run(session.Recording, {"--state", replayedState.string()});
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  ASSERT_FALSE(run.Trace.empty());
+  EXPECT_NE(run.Trace.back().find(lastTraceWord), std::string::npos) << run.Trace.back();
+  EXPECT_EQ(ReadFile(replayedState), session.State);
+  EXPECT_EQ(ReadFile(fs::path(replayFolder.Path()) / "A.sav"), ReadFile(windowFolder / "A.sav"));
+}
+
 TEST(WindowSessionTest, ARecordedSessionReplaysHeadlessToTheSameStateAndSaves) {
   TempFolder folder("runenpfad-window");
   const WindowSession session = PlayInWindow(WalkFightSave, folder.Path());
@@ -160,18 +178,32 @@ TEST(WindowSessionTest, ARecordedSessionReplaysHeadlessToTheSameStateAndSaves) {
   // The session went where it was meant to: the fight was won and its Taler saved.
   EXPECT_NE(session.State.find("FightWon = 1\n"), std::string::npos) << session.State;
   EXPECT_NE(session.State.find("Players[1].Gold = 4\n"), std::string::npos) << session.State;
-  const std::string windowSave = ReadFile(fs::path(folder.Path()) / "A.sav");
-  ASSERT_FALSE(windowSave.empty());
+  ASSERT_FALSE(ReadFile(fs::path(folder.Path()) / "A.sav").empty());
   for (const char* command : {"seed 1\n", "\nclick ", "\nmove ", "\nkey Ctrl+S\n", "\nidle "}) {
     EXPECT_NE(session.Recording.find(command), std::string::npos) << command;
   }
+  ExpectReplayedAlike(session, folder.Path(), "end");
+}
 
-  ReplayFolder replayFolder;
-  const fs::path replayedState = fs::path(replayFolder.Path()) / ".." / "replayed-state.txt";
-  const ReplayRun run = replayFolder.Run(session.Recording, {"--state", replayedState.string()});
-  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(ReadFile(replayedState), session.State);
-  EXPECT_EQ(ReadFile(fs::path(replayFolder.Path()) / "A.sav"), windowSave);
+// Saved and ended with J: the game ends by itself, and so does its replay.
+TEST(WindowSessionTest, AGameThatEndsInTheWindowEndsInItsReplayToo) {
+  TempFolder folder("runenpfad-window");
+  const std::vector<Step> steps = {
+      Typed(0, " "),
+      Typed(1, "n"),
+      Typed(1, "1"),
+      Typed(1, "Anna"),
+      Pressed(1, SDLK_RETURN),
+      Typed(1, " "),
+      Pressed(300, SDLK_s, KMOD_RCTRL),
+      Typed(300, "A"),
+      Typed(300, "j"),
+  };
+  const WindowSession session = PlayInWindow(steps, folder.Path());
+  ASSERT_EQ(session.StepsTaken, steps.size()) << session.Recording;
+  EXPECT_EQ(session.ExitCode, 0);
+  EXPECT_NE(session.State.find("GameOver = 1\n"), std::string::npos) << session.State;
+  ExpectReplayedAlike(session, folder.Path(), "exit 0");
 }
 
 TEST(WindowSessionTest, ClosingTheWindowAtAPromptEndsTheGameWithZero) {
@@ -182,6 +214,24 @@ TEST(WindowSessionTest, ClosingTheWindowAtAPromptEndsTheGameWithZero) {
   EXPECT_EQ(session.ExitCode, 0);
   // Past the title, at the question whether to load a game.
   EXPECT_NE(session.State.find("ShownPicture = 13\n"), std::string::npos) << session.State;
+}
+
+// Print Screen writes the next free runenpfad-NNN.png beside the saved games; the game sees no key.
+TEST(WindowSessionTest, PrintScreenSavesTheScreenUnderTheNextFreeName) {
+  TempFolder folder("runenpfad-window");
+  const fs::path path = folder.Path();
+  std::ofstream(path / "runenpfad-001.png") << "a player's own file";
+  const std::vector<Step> steps = {
+      Typed(0, " "), Pressed(1, SDLK_PRINTSCREEN), Pressed(1, SDLK_PRINTSCREEN), {1, Step::Close}};
+  const WindowSession session = PlayInWindow(steps, path);
+  EXPECT_EQ(session.ExitCode, 0);
+  EXPECT_EQ(ReadFile(path / "runenpfad-001.png"), "a player's own file");
+  for (const char* name : {"runenpfad-002.png", "runenpfad-003.png"}) {
+    EXPECT_EQ(ReadFile(path / name).substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+  }
+  EXPECT_FALSE(fs::exists(path / "runenpfad-004.png"));
+  EXPECT_EQ(session.Recording.find("Print"), std::string::npos);
+  EXPECT_EQ(session.Recording.find("key ext"), std::string::npos) << session.Recording;
 }
 
 // Without a display SDL offers only drivers that show nothing; the game says it cannot switch to

@@ -39,6 +39,15 @@ void SessionRecorder::End(uint64_t clock) {
   NoInputWaiting(clock);
   WaitUntil(clock);
   Line("# the window was closed");
+  ended_ = true;
+}
+
+void SessionRecorder::GameEnded(uint64_t clock) {
+  if (ended_) return;
+  NoInputWaiting(clock);
+  WaitUntil(clock + 1);
+  Line("# the game ended");
+  ended_ = true;
 }
 
 void SessionRecorder::WaitUntil(uint64_t clock) {

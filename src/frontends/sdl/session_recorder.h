@@ -21,6 +21,8 @@ class SessionRecorder {
   void Click(uint64_t clock, int x, int y);
   // The window was closed; the replay ends at the same poll.
   void End(uint64_t clock);
+  // The game ended by itself at this time; the replay must not stop at a poll before.
+  void GameEnded(uint64_t clock);
 
  private:
   // An idle up to the clock, unless the command is reached at that poll anyway.
@@ -31,6 +33,7 @@ class SessionRecorder {
   uint64_t reachedAt_ = 0;
   // After input is handed over, the next command is reached at the next poll without input.
   bool handedOver_ = true;
+  bool ended_ = false;
 };
 
 }  // namespace window

@@ -58,6 +58,7 @@ WindowHost::WindowHost(WindowSettings settings)
 }
 
 WindowHost::~WindowHost() {
+  if (recorder_) recorder_->GameEnded(clock_);
   if (!window_) return;
   presenter_.reset();
   SDL_DestroyWindow(window_);
