@@ -22,9 +22,9 @@ std::string Describe(const std::optional<pc::Keystroke>& stroke) {
   return std::to_string(stroke->Character) + "," + std::to_string(stroke->ScanCode);
 }
 
-std::string Named(const char* name) { return Describe(replay::NamedKey(name)); }
-
-TEST(PcKeysTest, KeysThatTypeNoTextGiveTheKeystrokesTheReplayNames) {
+// Each key gives what the replay's script calls by the name, or nothing (nullptr) when it types
+// text instead or belongs to the window.
+TEST(PcKeysTest, EachKeyGivesTheKeystrokeTheReplayNamesOrNone) {
   struct Case {
     SDL_Keycode Key;
     Uint16 Modifiers;
@@ -64,31 +64,22 @@ TEST(PcKeysTest, KeysThatTypeNoTextGiveTheKeystrokesTheReplayNames) {
       {SDLK_KP_3, KMOD_NONE, "PgDn"},
       {SDLK_KP_0, KMOD_NONE, "Ins"},
       {SDLK_KP_PERIOD, KMOD_NONE, "Del"},
+      // Text: letters, the space bar, the keypad's digits with Num Lock, and AltGr's characters.
+      {SDLK_g, KMOD_NONE, nullptr},
+      {SDLK_SPACE, KMOD_NONE, nullptr},
+      {SDLK_KP_8, KMOD_NUM, nullptr},
+      {SDLK_q, KMOD_LCTRL | KMOD_RALT, nullptr},
+      // The window's own: full screen, square pixels, screenshot.
+      {SDLK_F11, KMOD_NONE, nullptr},
+      {SDLK_F12, KMOD_NONE, nullptr},
+      {SDLK_PRINTSCREEN, KMOD_NONE, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    EXPECT_EQ(Describe(window::KeystrokeFor(Sym(c.Key, c.Modifiers))), Named(c.Name));
-  }
-}
-
-TEST(PcKeysTest, KeysThatTypeTextAndTheWindowsOwnKeysGiveNoKeystroke) {
-  struct Case {
-    SDL_Keycode Key;
-    Uint16 Modifiers;
-    const char* Why;
-  };
-  const Case cases[] = {
-      {SDLK_g, KMOD_NONE, "a letter comes as text"},
-      {SDLK_SPACE, KMOD_NONE, "the space bar comes as text"},
-      {SDLK_KP_8, KMOD_NUM, "with Num Lock the keypad types digits"},
-      {SDLK_q, KMOD_LCTRL | KMOD_RALT, "AltGr types the layout's third characters"},
-      {SDLK_F11, KMOD_NONE, "full screen"},
-      {SDLK_F12, KMOD_NONE, "square pixels"},
-      {SDLK_PRINTSCREEN, KMOD_NONE, "screenshot"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Why);
-    EXPECT_FALSE(window::KeystrokeFor(Sym(c.Key, c.Modifiers)).has_value());
+    SCOPED_TRACE(std::string(SDL_GetKeyName(c.Key)) + " with modifiers " +
+                 std::to_string(c.Modifiers));
+    const auto expected = c.Name ? replay::NamedKey(c.Name) : std::nullopt;
+    if (c.Name) ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(Describe(window::KeystrokeFor(Sym(c.Key, c.Modifiers))), Describe(expected));
   }
 }
 

@@ -23,6 +23,14 @@ std::unique_ptr<pc::Page> Stripes() {
   return page;
 }
 
+// The whole page scaled into a window of this size.
+PictureScaler Scaled(const pc::Page& page, int width, int height, bool aspect) {
+  PictureScaler scaler;
+  scaler.Resize(width, height, window::LayoutView(width, height, aspect).Picture);
+  scaler.DrawAll(page);
+  return scaler;
+}
+
 uint32_t At(const PictureScaler& scaler, int x, int y) {
   return scaler.Pixels()[y * scaler.Width() + x];
 }
@@ -33,10 +41,7 @@ uint32_t Colour(const pc::Page& page, int x, int y) {
 
 TEST(PictureScalerTest, AtAWholeScaleEveryWindowPixelIsTheScreenPixelUnderIt) {
   const auto page = Stripes();
-  PictureScaler scaler;
-  const window::ViewLayout view = window::LayoutView(1280, 700, false);
-  scaler.Resize(1280, 700, view.Picture);
-  scaler.DrawAll(*page);
+  const PictureScaler scaler = Scaled(*page, 1280, 700, false);
   for (int y = 0; y < 700; ++y) {
     for (int x = 0; x < 1280; ++x) {
       ASSERT_EQ(At(scaler, x, y), Colour(*page, x / 2, y / 2)) << x << "," << y;
@@ -49,10 +54,7 @@ TEST(PictureScalerTest, AtAWholeScaleEveryWindowPixelIsTheScreenPixelUnderIt) {
 // blurs into one window column at most, and each line stays two whole window lines.
 TEST(PictureScalerTest, AtOtherScalesOnlyPixelsOnABorderMixTheirNeighbours) {
   const auto page = Stripes();
-  PictureScaler scaler;
-  const window::ViewLayout view = window::LayoutView(933, 700, true);
-  scaler.Resize(933, 700, view.Picture);
-  scaler.DrawAll(*page);
+  const PictureScaler scaler = Scaled(*page, 933, 700, true);
   const int y = 2 * 100;  // screen line 100
   std::set<int> bordersMixed;
   for (int x = 0; x < 933; ++x) {
@@ -100,10 +102,7 @@ TEST(PictureScalerTest, ARedrawnBoxMatchesThePictureDrawnAnew) {
 
 TEST(PictureScalerTest, TheWindowAroundThePictureStaysBlack) {
   const auto page = Stripes();
-  PictureScaler scaler;
-  const window::ViewLayout view = window::LayoutView(933, 700, false);  // picture at 0,95
-  scaler.Resize(933, 700, view.Picture);
-  scaler.DrawAll(*page);
+  const PictureScaler scaler = Scaled(*page, 933, 700, false);  // picture at 0,95
   int litInFirstLine = 0;
   for (int x = 0; x < 933; ++x) {
     ASSERT_EQ(At(scaler, x, 94), 0u);
