@@ -78,7 +78,9 @@ TEST(PcKeysTest, EachKeyGivesTheKeystrokeTheReplayNamesOrNone) {
     SCOPED_TRACE(std::string(SDL_GetKeyName(c.Key)) + " with modifiers " +
                  std::to_string(c.Modifiers));
     const auto expected = c.Name ? replay::NamedKey(c.Name) : std::nullopt;
-    if (c.Name) ASSERT_TRUE(expected.has_value());
+    if (c.Name) {
+      ASSERT_TRUE(expected.has_value());
+    }
     EXPECT_EQ(Describe(window::KeystrokeFor(Sym(c.Key, c.Modifiers))), Describe(expected));
   }
 }
