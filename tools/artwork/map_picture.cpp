@@ -77,7 +77,8 @@ std::vector<Label> LabelsOf(int map, const MapGeometry& geometry) {
     const int w = TextWidth(text) + 12;
     const int x = spot.X + StoneOffsetX, y = spot.Y;
     const Label candidates[] = {
-        {text, x + 30, y - 34, 1, -1, 0},    {text, x - 30 - w, y - 34, 1, 1, 0},
+        {text, x + 30, y - 34, 1, -1, 0},    {text, x + 10, y - 50, 1, -1, 0},
+        {text, x - 10 - w, y - 50, 1, 1, 0}, {text, x - 30 - w, y - 34, 1, 1, 0},
         {text, x + 24, y - 4, 1, -1, 0},     {text, x - 24 - w, y - 4, 1, 1, 0},
         {text, x + 30, y + 12, 1, -1, 0},    {text, x - 30 - w, y + 12, 1, 1, 0},
         {text, x - w / 2, y + 14, 1, 0, -1}, {text, x - w / 2, y - 52, 1, 0, 1}};
