@@ -53,9 +53,8 @@ void TakeOverTokenBackgrounds() {
   const PlayerRecord& current = CurrentHero();
   for (int i = 1; i <= PlayerCount; ++i) {
     if (i == CurrentPlayer) continue;
-    if (Players[i].X == current.X && Players[i].Y == current.Y) {
-      TokenBackgrounds[CurrentPlayer] = TokenBackgrounds[i];
-    }
+    if (Players[i].X == current.X && Players[i].Y == current.Y)
+      TakeOverTokenBackground(CurrentPlayer, i);
   }
 }
 }  // namespace

@@ -27,6 +27,10 @@ void MakeTokenImages() {
   }
 }
 
+void TakeOverTokenBackground(int to, int from) {
+  if (!TokenBackgrounds[from].empty()) TokenBackgrounds[to] = TokenBackgrounds[from];
+}
+
 void DrawTokenAt(int t, int x, int y, TokenAction action) {
   if (ShownPicture == OverviewMapPicture) return;
   const int left = x - 7;

@@ -17,6 +17,11 @@ void MakeTokenImages();
 
 enum class TokenAction { Erase, Save };
 
+// Hero `to` takes over the patch under the token of hero `from`, who shares his spot. A hero whose
+// token has not been drawn since the program started (one of a game loaded since) has no patch to
+// hand on, and his own stays (see docs/deviations.md).
+void TakeOverTokenBackground(int to, int from);
+
 // For a hero standing at (x, y): Save draws token t there and keeps the screen under it; Erase
 // puts that back. Nothing on the overview map.
 void DrawTokenAt(int t, int x, int y, TokenAction action);
