@@ -5,20 +5,16 @@
 
 #include "board/board_data.h"
 #include "board/find_field.h"
+#include "core/spell_charges.h"
 #include "places/item_catalogue.h"
 
 namespace {
 constexpr int MaxSpellsKnown = 3;
 constexpr int MaxRestCount = 2;
-constexpr int MaxSpellCharges = 3;
 // A horse adds two sides to the walking die, and the roll must still fit the count of steps left.
 constexpr int MaxSpeed = 253;
 
 int RegionOfMap(int map) { return map > MainMapCount ? map - MainMapCount : 0; }
-
-int SpellChargesInAll(uint8_t charges) {
-  return (charges & 3) + ((charges >> 2) & 3) + ((charges >> 4) & 3);
-}
 
 // Where a command can leave a hero: on a field of his map that he does not leave the moment he
 // reaches it (a map's edge, a sub-map's exit, a sub-map's entrance), and no further off its place
@@ -40,7 +36,7 @@ bool HeroIsPlayable(const PlayerRecord& hero) {
          WeaponIndices.Holds(hero.Weapon) && ArmourIndices.Holds(hero.Armour) &&
          ShieldIndices.Holds(hero.Shield) && hero.Speed >= 1 && hero.Speed <= MaxSpeed &&
          hero.SpellsKnown <= MaxSpellsKnown && hero.RestCount <= MaxRestCount &&
-         SpellChargesInAll(hero.SpellCharges) <= MaxSpellCharges && StandsOnItsMap(hero);
+         ChargesInAll(hero.SpellCharges) <= MaxCharges && StandsOnItsMap(hero);
 }
 
 bool TollFieldIsPlayable(int k, const TollFieldRecord& entry, int playerCount) {
