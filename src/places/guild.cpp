@@ -9,13 +9,13 @@
 #include "core/hero_view.h"
 #include "places/bank.h"
 #include "places/item_catalogue.h"
+#include "places/place_dialog.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "screen/delay.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
-#include "screen/message_line.h"
 #include "screen/pictures.h"
 
 namespace {
@@ -78,10 +78,8 @@ void VisitGuild() {
     GameOver = 1;
     return;
   }
-  MessageText = hero.Name + " ist in der Gilde der Abenteurer.";
-  ShowMessage(MessageText);
-  OpenSmallDialog();
-  Print(5, "Gold: " + std::to_string(hero.Gold) + " T");
+  AnnounceVisit(" ist in der Gilde der Abenteurer.");
+  DrawGoldLine(hero);
   const bool waits = AdviseVisitor(hero);
   StepOutOfPlace();
   if (waits) WaitForKeyOrClick(ReleaseRule::Any);
