@@ -114,6 +114,8 @@ std::optional<TraceText> FindText(const ReplayRun& run, const std::string& text)
   return std::nullopt;
 }
 
+int Number(const ReplayRun& run, const std::string& name) { return std::stoi(run.State.at(name)); }
+
 int TimesDrawn(const ReplayRun& run, const std::string& text) {
   int times = 0;
   for (const TraceText& line : TextLines(run)) times += line.Text == text ? 1 : 0;
@@ -156,12 +158,11 @@ std::string ReadFile(const fs::path& path) {
 std::string BuildFolder() { return fs::path(RUNENPFAD_REPLAY_EXE).parent_path().string(); }
 
 void ExpectPointer(const ReplayRun& run, const Pointer& pointer) {
-  const auto number = [&run](const char* name) { return std::stoi(run.State.at(name)); };
-  EXPECT_EQ(number("Mouse.MinX"), pointer.MinX);
-  EXPECT_EQ(number("Mouse.MaxX"), pointer.MaxX);
-  EXPECT_EQ(number("Mouse.MinY"), pointer.MinY);
-  EXPECT_EQ(number("Mouse.MaxY"), pointer.MaxY);
-  EXPECT_EQ(number("Mouse.X"), pointer.X);
-  EXPECT_EQ(number("Mouse.Y"), pointer.Y);
-  EXPECT_EQ(number("Mouse.Shown"), 1);
+  EXPECT_EQ(Number(run, "Mouse.MinX"), pointer.MinX);
+  EXPECT_EQ(Number(run, "Mouse.MaxX"), pointer.MaxX);
+  EXPECT_EQ(Number(run, "Mouse.MinY"), pointer.MinY);
+  EXPECT_EQ(Number(run, "Mouse.MaxY"), pointer.MaxY);
+  EXPECT_EQ(Number(run, "Mouse.X"), pointer.X);
+  EXPECT_EQ(Number(run, "Mouse.Y"), pointer.Y);
+  EXPECT_EQ(Number(run, "Mouse.Shown"), 1);
 }

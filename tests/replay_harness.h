@@ -43,6 +43,9 @@ struct TraceText {
   std::string Text;  // UTF-8, without quotes and escapes
 };
 
+// A number of the state dump: Number(run, "Players[1].X") for hero 1's X.
+int Number(const ReplayRun& run, const std::string& name);
+
 // Every "text" line of the trace, in order.
 std::vector<TraceText> TextLines(const ReplayRun& run);
 // The first text drawn with exactly this string.

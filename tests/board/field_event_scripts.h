@@ -54,11 +54,6 @@ inline std::string Walk(const std::string& directions) {
   return Walk(static_cast<int>(directions.size()), directions);
 }
 
-// A number of the state dump.
-inline int Number(const ReplayRun& run, const std::string& name) {
-  return std::stoi(run.State.at(name));
-}
-
 // The pointer as the run left it: shown or not, where, and the box it is kept in.
 struct PointerState {
   bool Shown;

@@ -28,8 +28,6 @@ std::string Click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\nidle 1\n";
 }
 
-int Number(const ReplayRun& run, const std::string& name) { return std::stoi(run.State.at(name)); }
-
 struct LinesCase {
   const char* Name;
   int Charges, Ready;

@@ -16,8 +16,6 @@ using game_script::Key;
 using game_script::NewGame;
 using game_script::SetHero;
 
-int Number(const ReplayRun& run, const std::string& name) { return std::stoi(run.State.at(name)); }
-
 // Hans, with this gold and these charges, steps from field 2 of map 2 left into the village.
 std::string IntoTheVillage(int gold, int charges) {
   return NewGame(1) + SetHero("Gold", std::to_string(gold)) +

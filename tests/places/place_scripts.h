@@ -16,7 +16,6 @@ using game_script::Key;
 using game_script::NewGame;
 using game_script::SetHero;
 using walk_test::Hero;
-using walk_test::Number;
 
 // A new game of Hans alone, from this seed: the set-up (SetHero lines) is done, then he stands on
 // field `front` of `map` and walks one step in `direction` (L, R, U or D) onto the place, whose

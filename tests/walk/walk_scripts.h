@@ -23,11 +23,6 @@ inline char LetterOf(uint8_t exit) {
   }
 }
 
-// A number of the state dump; "Players[1].X" for hero 1's X.
-inline int Number(const ReplayRun& run, const std::string& name) {
-  return std::stoi(run.State.at(name));
-}
-
 inline std::string Hero(const std::string& field) { return "Players[1]." + field; }
 
 inline std::string Line(const std::string& command, int value) {
