@@ -30,8 +30,7 @@ void Heal(int lifePoints, const std::string& spell, int y) {
 
 void UseCharge(int spell) {
   PlayerRecord& hero = CurrentHero();
-  hero.SpellCharges =
-      WithCharges(hero.SpellCharges, spell, ChargesOf(hero.SpellCharges, spell) - 1);
+  hero.SpellCharges = AddCharges(hero.SpellCharges, spell, -1);
 }
 }  // namespace
 

@@ -27,5 +27,5 @@ int FireballCharges(uint8_t spellCharges) { return ChargesOf(spellCharges, Fireb
 uint8_t WithoutOneFireball(uint8_t spellCharges) {
   // Only the three counters are kept: bits 6 and 7 end up 0.
   constexpr uint8_t Counters = 0x3F;
-  return WithCharges(spellCharges & Counters, Fireball, FireballCharges(spellCharges) - 1);
+  return AddCharges(spellCharges & Counters, Fireball, -1);
 }

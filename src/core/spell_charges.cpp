@@ -16,8 +16,9 @@ int ChargesInAll(uint8_t spellCharges) {
          ChargesOf(spellCharges, Fireball);
 }
 
-uint8_t WithCharges(uint8_t spellCharges, int spell, int count) {
+uint8_t AddCharges(uint8_t spellCharges, int spell, int change) {
   const int shift = ShiftOf(spell);
+  const int count = ChargesOf(spellCharges, spell) + change;
   const int others = spellCharges & ~(CounterMask << shift);
   return static_cast<uint8_t>(others | ((count & CounterMask) << shift));
 }

@@ -20,5 +20,6 @@ inline constexpr uint8_t LightningReady = 4;
 // The charges of spell 1..3.
 int ChargesOf(uint8_t spellCharges, int spell);
 int ChargesInAll(uint8_t spellCharges);
-// SpellCharges with spell 1..3 at count (0..3); the other spells keep theirs.
-uint8_t WithCharges(uint8_t spellCharges, int spell, int count);
+// SpellCharges with `change` charges more of spell 1..3 (fewer when negative); the other spells
+// keep theirs.
+uint8_t AddCharges(uint8_t spellCharges, int spell, int change);

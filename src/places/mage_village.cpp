@@ -40,8 +40,7 @@ void Sell(PlayerRecord& hero, int spell) {
   } else if (hero.Gold < ChargePrice) {
     pc::OutTextXY(10, AnswerRow, "Zu teuer !");
   } else {
-    hero.SpellCharges =
-        WithCharges(hero.SpellCharges, spell, ChargesOf(hero.SpellCharges, spell) + 1);
+    hero.SpellCharges = AddCharges(hero.SpellCharges, spell, 1);
     pc::OutTextXY(10, AnswerRow, SpellNames[spell]);
     hero.Gold = static_cast<uint16_t>(hero.Gold - ChargePrice);
     ClearDialogLine(GoldRow);
