@@ -21,7 +21,8 @@ constexpr PointerPlace PointerStart = {298, 305};
 
 constexpr uint16_t TollToNobody = 5;
 constexpr uint16_t TollToHolder = 15;
-constexpr int FirstGuard = 41;  // "Wächter I"; the guard of a field is FirstGuard + GuardLevel
+
+static_assert(FirstGuard + MaxGuardLevel <= MonsterCount);
 
 // Back onto the field the last step came from.
 void GoBack() {

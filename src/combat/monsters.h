@@ -21,6 +21,9 @@ extern const std::array<MonsterRecord, MonsterCount + 1> Monsters;
 // fields' three, from Region 1 on.
 inline constexpr int MonsterGroupSize = 5;
 inline constexpr int FirstRegionGroup = 16;
+// The toll fields' guards, "Wächter I" to "Wächter V": the guard of a field is FirstGuard +
+// its GuardLevel.
+inline constexpr int FirstGuard = 41;
 
 // One of the five monsters of the group that starts at entry first, each with equal chance.
 const MonsterRecord& MonsterOfGroup(int first);
