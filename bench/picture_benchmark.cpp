@@ -46,9 +46,11 @@ void SdlImage(benchmark::State& state) {
   }
 }
 
-// Copying one page of 640 x 350 bytes: no loader can be faster.
+// Copying one page of 640 x 350 bytes: no loader can be faster. The page copied holds
+// something, so that the copy reads memory rather than the system's one page of zeros.
 void PageCopy(benchmark::State& state) {
   static pc::Page from{}, to{};
+  for (size_t i = 0; i < from.size(); ++i) from[i] = static_cast<uint8_t>(i % 15 + 1);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), sizeof(pc::Page));
     benchmark::DoNotOptimize(to.data());

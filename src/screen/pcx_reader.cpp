@@ -167,95 +167,113 @@ void LayRun(uint8_t* at, uint8_t value, size_t copies) {
   if (copies > ShortRun) std::memset(at + ShortRun, value, LongestRun + 1 - ShortRun);
 }
 
-// Decodes the codes of one window straight into the line, giving the bytes NextPcxByte would
-// give. With the run bytes known beforehand, a step takes a run and the literals behind it, each
-// in one or two stores whatever its length; what a run lays down past the line is owed to the
-// next one. A run byte of 192 is left to NextPcxByte.
-size_t SweepWindow(uint8_t* __restrict line, size_t filled, size_t count) {
+// Decodes the codes of one window straight into `out`, giving the bytes NextPcxByte would give,
+// while no more than `limit` bytes are filled. With the run bytes known beforehand, a step takes a
+// run and the literals behind it, each in one or two stores whatever its length, and no step waits
+// on the one before it. Only codes of the file's data are taken; a run byte of 192 is left to
+// NextPcxByte.
+size_t SweepWindow(uint8_t* __restrict out, size_t filled, size_t limit) {
   const uint8_t* bytes = File.Buffer.data() + File.Position;
   uint64_t runs = RunBytes(HighBytes(bytes));
   // A code in the window's last byte waits for the next window, which holds its value.
-  constexpr size_t Usable = Window - 1;
+  const size_t usable = File.AtEnd ? std::min(Window - 1, File.End - File.Position) : Window - 1;
   size_t at = 0;
-  for (;;) {
+  while (filled <= limit) {
     const size_t literalsEnd =
-        std::min<size_t>(runs != 0 ? static_cast<size_t>(std::countr_zero(runs)) : Usable, Usable);
-    const size_t literals = std::min(literalsEnd - at, count - filled);
-    std::memcpy(line + filled, bytes + at, ShortRun);
-    if (literals > ShortRun) std::memcpy(line + filled, bytes + at, literals);
+        std::min(runs != 0 ? static_cast<size_t>(std::countr_zero(runs)) : usable, usable);
+    const size_t literals = literalsEnd - at;
+    std::memcpy(out + filled, bytes + at, ShortRun);
+    if (literals > ShortRun) std::memcpy(out + filled, bytes + at, literals);
     filled += literals;
-    at += literals;
-    if (filled == count || at == Usable || bytes[at] == PcxRunMarker) break;
+    at = literalsEnd;
+    if (at == usable || bytes[at] == PcxRunMarker) break;
     const size_t copies = bytes[at] & PcxRunLengthMask;
-    RunValue = bytes[at + 1];
-    LayRun(line + filled, RunValue, copies);
+    LayRun(out + filled, bytes[at + 1], copies);
     filled += copies;
     at += 2;
     runs &= runs - 1;
-    if (filled >= count || at >= Usable) break;
+    if (at >= usable) break;
   }
   File.Position += at;
-  if (filled > count) {
-    RunCount = static_cast<uint8_t>(filled - count);
-    filled = count;
-  }
   return filled;
 }
 
-void DecodeLineFast(uint8_t* line, size_t count) {
+// A window's steps give at most this many bytes: 63 literals and a run of 63.
+constexpr size_t LongestStep = 2 * LongestRun;
+
+// Fills `out` with `count` bytes of the picture's lines: in windows while much of it is left,
+// the last bytes, the copies a run owes and a run byte of 192 one at a time. Gives back how many
+// came from the file's data; the rest are 0.
+size_t DecodeFast(uint8_t* out, size_t count) {
   size_t filled = 0;
   while (filled < count) {
     if (RunCount > 0) {
       const size_t owed = std::min<size_t>(RunCount, count - filled);
-      std::memset(line + filled, RunValue, owed);
+      std::memset(out + filled, RunValue, owed);
       RunCount = static_cast<uint8_t>(RunCount - owed);
       filled += owed;
     } else if (File.AtEnd && File.Position >= File.End) {
-      std::memset(line + filled, 0, count - filled);
-      filled = count;
+      std::memset(out + filled, 0, count - filled);
+      return filled;
     } else if (!File.AtEnd && File.Position + Window > File.End) {
       Refill();
+    } else if (count - filled <= LongestStep || File.Buffer[File.Position] == PcxRunMarker) {
+      out[filled++] = NextPcxByte();
     } else {
-      filled = SweepWindow(line, filled, count);
-      if (filled < count && File.Buffer[File.Position] == PcxRunMarker) {
-        line[filled++] = NextPcxByte();
-      }
+      filled = SweepWindow(out, filled, count - LongestStep);
     }
   }
+  return count;
 }
 
 void DecodeLineCarefully(uint8_t* line, size_t count) {
   for (size_t i = 0; i < count; ++i) line[i] = NextPcxByte();
 }
 
+// The fast way decodes as many lines at once as a screen's four planes hold.
+constexpr size_t LinesAtOnceBytes = size_t{pc::ScreenHeight} * MaxPlanes * pc::BytesPerPlaneLine;
+
 // Decodes the lines of an accepted picture into page 0 until its data is used up, and blanks
 // the lines after that instead of decoding nothing into them (docs/deviations.md). Bytes beyond
-// the first 80 of a padded plane line are decoded and dropped.
+// the first 80 of a padded plane line are decoded and dropped. Gives back how many lines took
+// bytes from the file's data.
 int DecodePicture(const PcxHeaderBytes& header, PcxDecoding decoding) {
   const int planes = Planes(header);
   const size_t bytesPerLine = BytesPerLine(header);
   const int lines = static_cast<int>(PcxLineCount(header));
   const size_t lineBytes = bytesPerLine * static_cast<size_t>(planes);
-  LineBuffer.resize(lineBytes + Window);
+  const bool fast = decoding == PcxDecoding::Fast;
+  const int linesAtOnce = fast && lineBytes > 0
+                              ? static_cast<int>(std::max<size_t>(1, LinesAtOnceBytes / lineBytes))
+                              : 1;
+  LineBuffer.resize(static_cast<size_t>(linesAtOnce) * lineBytes + Window);
   RunCount = 0;
   RunValue = 0;
   int line = 0;
-  for (; line < lines && !DataUsedUp(); ++line) {
-    if (decoding == PcxDecoding::Fast) {
-      DecodeLineFast(LineBuffer.data(), lineBytes);
-      pc::WritePlaneLines(line, LineBuffer.data(), bytesPerLine, planes);
+  int linesFromData = -1;  // known once the data runs out within the lines decoded at once
+  while (line < lines && linesFromData < 0 && !DataUsedUp()) {
+    const int count = std::min(linesAtOnce, lines - line);
+    const size_t bytes = static_cast<size_t>(count) * lineBytes;
+    if (fast) {
+      const size_t fromData = DecodeFast(LineBuffer.data(), bytes);
+      for (int i = 0; i < count; ++i) {
+        pc::WritePlaneLines(line + i, LineBuffer.data() + i * lineBytes, bytesPerLine, planes);
+      }
+      if (fromData < bytes)
+        linesFromData = line + static_cast<int>((fromData + lineBytes - 1) / lineBytes);
     } else {
-      DecodeLineCarefully(LineBuffer.data(), lineBytes);
+      DecodeLineCarefully(LineBuffer.data(), bytes);
       for (int plane = 0; plane < planes; ++plane) {
         pc::WritePlaneLine(line, plane, LineBuffer.data() + plane * bytesPerLine,
                            pc::BytesPerPlaneLine);
       }
     }
+    line += count;
   }
   static constexpr std::array<uint8_t, pc::BytesPerPlaneLine> Black{};
   for (int blank = line; blank < lines; ++blank)
     pc::WritePlaneLines(blank, Black.data(), 0, planes);
-  return line;
+  return linesFromData >= 0 ? linesFromData : line;
 }
 
 }  // namespace
