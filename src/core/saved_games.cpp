@@ -14,6 +14,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/pictures.h"
+#include "screen/tokens.h"
 
 namespace {
 constexpr unsigned RefusalPause = 2000;
@@ -83,6 +84,7 @@ void LoadGame() {
     return;
   }
   RestoreGame(*game);
+  ForgetTokenBackgrounds();
   // The loaded hero's map is drawn even when its number is the picture on the screen.
   ShownPicture = 0;
   ShowPicture(Players[CurrentPlayer].Picture);

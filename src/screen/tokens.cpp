@@ -31,6 +31,10 @@ void TakeOverTokenBackground(int to, int from) {
   if (!TokenBackgrounds[from].empty()) TokenBackgrounds[to] = TokenBackgrounds[from];
 }
 
+void ForgetTokenBackgrounds() {
+  for (std::vector<uint8_t>& patch : TokenBackgrounds) patch.clear();
+}
+
 void DrawTokenAt(int t, int x, int y, TokenAction action) {
   if (ShownPicture == OverviewMapPicture) return;
   const int left = x - 7;

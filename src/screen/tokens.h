@@ -22,6 +22,9 @@ enum class TokenAction { Erase, Save };
 // hand on, and his own stays (see docs/deviations.md).
 void TakeOverTokenBackground(int to, int from);
 
+// A loaded game's heroes stand elsewhere: none of the patches kept so far lies under them.
+void ForgetTokenBackgrounds();
+
 // For a hero standing at (x, y): Save draws token t there and keeps the screen under it; Erase
 // puts that back. Nothing on the overview map.
 void DrawTokenAt(int t, int x, int y, TokenAction action);

@@ -23,46 +23,35 @@ namespace {
 namespace fs = std::filesystem;
 using game_script::Key;
 
-// The 27 lines of a fresh Krieger standing at (x, 182) of map 2.
-std::vector<std::string> HeroOnMapTwo(const std::string& name, int x) {
-  return {name,
-          "1",
-          "40",
-          "40",
-          "1",
-          "0",
-          "0",
-          "0",
-          "90",
-          "7",
-          "0",
-          "0",
-          "0",
-          "3",
-          "0",
-          "0",
-          "0",
-          "6",
-          std::to_string(x),
-          "182",
-          "2",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "1"};
+// Hans's lines with another name, standing at (x, y) on a map.
+std::vector<std::string> HeroLines(const std::string& name, int x, int y, int map) {
+  const std::vector<std::string> hans = saves_test::HansLines();
+  std::vector<std::string> hero(hans.begin() + saves_test::HeroLine(1) - 1, hans.end());
+  hero[0] = name;
+  hero[18] = std::to_string(x);
+  hero[19] = std::to_string(y);
+  hero[20] = std::to_string(map);
+  hero[21] = std::to_string(map > MainMapCount ? map - MainMapCount : 0);
+  return hero;
 }
 
-// Anna on field 2 of map 2 and Bert beside her on field 3, saved in the turn of `current`.
-std::string AnnaAndBert(int current) {
+// Hans's toll table, then these heroes, saved in the turn of `current`.
+std::string GameOf(int current, const std::vector<std::vector<std::string>>& heroes) {
   std::vector<std::string> lines = saves_test::HansLines();
   lines.resize(36);
-  for (const char* line : {"2", current == 1 ? "1" : "2", "0", "0", "0", "1"})
+  for (const std::string& line :
+       {std::to_string(heroes.size()), std::to_string(current), std::string("0"), std::string("0"),
+        std::string("0"), std::string("1")}) {
     lines.push_back(line);
-  for (const std::string& line : HeroOnMapTwo("Anna", 96)) lines.push_back(line);
-  for (const std::string& line : HeroOnMapTwo("Bert", 123)) lines.push_back(line);
+  }
+  for (const std::vector<std::string>& hero : heroes)
+    lines.insert(lines.end(), hero.begin(), hero.end());
   return saves_test::FileOf(lines);
+}
+
+// Anna on field 2 of map 2 and Bert beside her on field 3.
+std::string AnnaAndBert(int current) {
+  return GameOf(current, {HeroLines("Anna", 96, 182, 2), HeroLines("Bert", 123, 182, 2)});
 }
 
 // A walk of one preset step.
@@ -98,24 +87,27 @@ int PixelsOffTheMap() {
   return off;
 }
 
-struct LoadedMeeting {
+struct LoadedGame {
   const char* Name;
-  int CurrentInTheFile;
+  std::string File;
   std::string Play;
-  const char* Meeting;
+  const char* Meeting;  // drawn on the way, or nullptr
 };
 
-class LoadedGameTokens : public ::testing::TestWithParam<LoadedMeeting> {};
+class LoadedGameTokens : public ::testing::TestWithParam<LoadedGame> {};
 
 // A hero whose token has not been drawn since the program started has no patch of the map under
-// it to hand on to the hero who steps onto his spot.
-TEST_P(LoadedGameTokens, AMeetingLeavesNoTokenOnTheMap) {
-  const LoadedMeeting& c = GetParam();
+// it to hand on to the hero who steps onto his spot, and the patches of the game before a load
+// belong to where its heroes stood.
+TEST_P(LoadedGameTokens, LeaveNothingOfThemOnTheMap) {
+  const LoadedGame& c = GetParam();
   TempFolder folder("runenpfad-loaded-tokens");
-  saves_test::WriteFile(fs::path(folder.Path()) / "A.sav", AnnaAndBert(c.CurrentInTheFile));
+  saves_test::WriteFile(fs::path(folder.Path()) / "A.sav", c.File);
   const replay::ReplayResult result = PlayIn(folder, c.Play);
   ASSERT_EQ(result.ExitCode, 0) << result.Failure;
-  EXPECT_NE(result.Trace.find(std::string("\"") + c.Meeting + "\""), std::string::npos);
+  if (c.Meeting != nullptr) {
+    EXPECT_NE(result.Trace.find(std::string("\"") + c.Meeting + "\""), std::string::npos);
+  }
   EXPECT_EQ(PixelsOffTheMap(), 0);
 }
 
@@ -124,16 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Bert's look at his sheet ends the first round; he steps onto Anna and flees, and Anna
         // walks on in her turn.
-        LoadedMeeting{"AtTheStartInTheLastHerosTurn", 2,
-                      "seed 1\n" + Key("Space") + Key("j") + Key("a") + Key("A") + Key("Space") +
-                          StepTo("Left") + Key("F") + Key("W") + StepTo("Right"),
-                      "Bert trifft Anna"},
+        LoadedGame{"AtTheStartInTheLastHerosTurn", AnnaAndBert(2),
+                   "seed 1\n" + Key("Space") + Key("j") + Key("a") + Key("A") + Key("Space") +
+                       StepTo("Left") + Key("F") + Key("W") + StepTo("Right"),
+                   "Bert trifft Anna"},
         // Hans's first turn is his whole round; Anna, loaded, steps onto Bert and flees, and Bert
         // walks on in his turn.
-        LoadedMeeting{"DuringAGameOfFewerHeroes", 1,
-                      game_script::NewGame(saves_test::HansSeed) + Key("W") + Key("Ctrl+L") +
-                          Key("a") + StepTo("Right") + Key("F") + Key("W") + StepTo("Left"),
-                      "Anna trifft Bert"}),
+        LoadedGame{"DuringAGameOfFewerHeroes", AnnaAndBert(1),
+                   game_script::NewGame(saves_test::HansSeed) + Key("W") + Key("Ctrl+L") +
+                       Key("a") + StepTo("Right") + Key("F") + Key("W") + StepTo("Left"),
+                   "Anna trifft Bert"},
+        // On map 8 a walk leaves a hero a pixel off the fields, where the patch under his token
+        // takes in a pixel beside the path; Hans's patch from the start field does not fit there.
+        LoadedGame{"OntoASpotThePatchOfTheGameBeforeDoesNotFit",
+                   GameOf(1, {HeroLines("Hans", 484, 193, 8)}),
+                   game_script::NewGame(saves_test::HansSeed) + Key("W") + Key("Ctrl+L") +
+                       Key("a") + StepTo("Right"),
+                   nullptr}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
