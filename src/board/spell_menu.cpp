@@ -27,7 +27,8 @@ struct CastableSpell {
   void (*Cast)();
 };
 
-// The lines that can be chosen, in the order they stand, and the row after the last of them.
+// The lines that can be chosen, in the order they stand. Row is that of the next spell line, and
+// once the menu is drawn that of "[ESC] Ende".
 struct SpellLines {
   std::vector<MenuBand> Bands;
   std::string Keys;
@@ -38,12 +39,12 @@ struct SpellLines {
     pc::OutTextXY(TextX, Row, pc::Cp437(text));
     AddBand(spell.Key);
     Spells.push_back(spell);
+    Row += RowStep;
   }
   // A line covers its own row from the one above to the eight below.
   void AddBand(uint8_t key) {
     Bands.push_back({Row - 1, Row + 8, key});
     Keys += static_cast<char>(key);
-    Row += RowStep;
   }
 };
 
@@ -63,13 +64,12 @@ SpellLines DrawMenu(const PlayerRecord& hero) {
   if ((hero.SpellsReady & MagicSleepReady) != 0)
     lines.Add("[M]agischer Schlaf ", {'M', CastMagicSleep});
   if ((hero.SpellsReady & SpeedReady) != 0) lines.Add("[G]eschwindigkeit  ", {'G', CastSpeed});
-  const int endRow = lines.Row;
-  pc::OutTextXY(TextX, endRow, "[ESC] Ende");
+  pc::OutTextXY(TextX, lines.Row, "[ESC] Ende");
   lines.AddBand(Esc);
   // The combat spells are listed to be seen, not chosen.
-  if ((hero.SpellsReady & LightningReady) != 0) pc::OutTextXY(TextX, endRow + 20, "Blitzstrahl");
-  if (fireballs > 0) pc::OutTextXY(TextX, endRow + 30, WithCount("Feuerball          ", fireballs));
-  lines.Row = endRow;
+  if ((hero.SpellsReady & LightningReady) != 0) pc::OutTextXY(TextX, lines.Row + 20, "Blitzstrahl");
+  if (fireballs > 0)
+    pc::OutTextXY(TextX, lines.Row + 30, WithCount("Feuerball          ", fireballs));
   return lines;
 }
 
