@@ -41,7 +41,7 @@ std::optional<Ware> ChooseWare(const std::vector<Ware>& wares, const WareList& l
   const PriceList prices{list.FirstRow, static_cast<int>(wares.size())};
   for (int k = 0; k < prices.Count; ++k) {
     const Ware& ware = wares[k];
-    pc::OutTextXY(TextX, list.FirstRow + 10 * k, PriceLine(k, ware.Name, list.Gap, ware.Price));
+    pc::OutTextXY(TextX, LineRow(prices, k), PriceLine(k, ware.Name, list.Gap, ware.Price));
   }
   const int back = BackRow(prices);
   pc::OutTextXY(TextX, back, pc::Cp437("[ESC] Zurück"));

@@ -10,6 +10,8 @@ struct PriceList {
   int Count = 0;     // lines 0..Count-1, at most 10
 };
 
+// The dialog row of line k, each 10 below the one before.
+int LineRow(const PriceList& list, int k);
 // The dialog row of the "[ESC] Zurück" line, just below the last entry.
 int BackRow(const PriceList& list);
 
