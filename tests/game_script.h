@@ -1,4 +1,4 @@
-// Pieces of replay scripts: a new game from the title to the first prompt, and single keys.
+// Pieces of replay scripts: a new game from the title to the first prompt, single keys and clicks.
 #pragma once
 
 #include <string>
@@ -11,6 +11,11 @@ namespace game_script {
 // script would hand its next key over right then, to be thrown away, and a script at its end would
 // stop the run there instead of at the next prompt.
 inline std::string Key(const std::string& key) { return "key " + key + "\nidle 1\n"; }
+
+// One click at a screen point, then a pause of 1 ms as after a key.
+inline std::string Click(int x, int y) {
+  return "click " + std::to_string(x) + " " + std::to_string(y) + "\nidle 1\n";
+}
 
 inline std::string Set(const std::string& name, const std::string& value) {
   return "set " + name + " " + value + "\n";

@@ -9,6 +9,7 @@
 
 namespace {
 
+using game_script::Click;
 using game_script::Key;
 using game_script::NewGame;
 using game_script::Set;
@@ -22,10 +23,6 @@ std::string TwoHeroes() { return NewGame(1, {"Hans", "Anna"}); }
 std::string Spells(int charges, int ready) {
   return SetHero("SpellCharges", std::to_string(charges)) +
          SetHero("SpellsReady", std::to_string(ready));
-}
-
-std::string Click(int x, int y) {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\nidle 1\n";
 }
 
 struct LinesCase {

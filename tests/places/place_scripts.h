@@ -12,6 +12,7 @@
 
 namespace place_test {
 
+using game_script::Click;
 using game_script::Key;
 using game_script::NewGame;
 using game_script::SetHero;
@@ -31,10 +32,6 @@ inline std::string Keys(std::initializer_list<std::string> keys) {
   std::string script;
   for (const std::string& key : keys) script += Key(key);
   return script;
-}
-
-inline std::string Click(int x, int y) {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\nidle 1\n";
 }
 
 inline std::string Gold(int taler) { return SetHero("Gold", std::to_string(taler)); }
