@@ -457,6 +457,20 @@ TEST(UndecidedDuel, NotWhileOneCanStillWound) {
               FindText(sharp, "Bert ist schwer verwundet !"));
 }
 
+TEST(LongDuel, IsFoughtOutHoweverLongItRuns) {
+  // Anna's Kurzschwert wounds Bert through his Mag. Rüstung and Mag. Schild only with a 6 of the
+  // die, by 1 life point, and Bert's bare hands never wound her: hundreds of rounds of 1.5 s each,
+  // more than ten minutes without a look at the keyboard.
+  const ReplayRun run =
+      RunReplay(AnnaMeetsBert(Seed, {.HitChance = 90, .Weapon = 2, .Armour = 4, .Shield = 3},
+                              {.LifePoints = 40, .HitChance = 90, .Armour = 4, .Shield = 3}) +
+                FightToTheEnd());
+  EXPECT_EQ(run.ExitCode, 0) << run.Trace.back();
+  EXPECT_GT(Pauses(run, 1500), 400);
+  EXPECT_TRUE(DrawnAt(run, 10, 115, "Bert ist schwer verwundet !", 0));
+  EXPECT_EQ(run.State.at("MessageText"), "Anna ist an der Reihe.");
+}
+
 TEST(DuelsOnTheSpot, OneWithEachHeroThereInPlayerOrder) {
   // Bert walks onto Anna and Cora; he flees from Anna and knocks out Cora.
   const ReplayRun run = RunReplay(

@@ -137,9 +137,9 @@ TEST_F(ReplayHostTest, StallsWhenHandedInputIsNotTakenWithinAMinute) {
   EXPECT_TRUE(h.Trace().ends_with("0 key x\n60001 stalled\n"));
 }
 
-TEST_F(ReplayHostTest, StallsAfterTenMinutesWithoutAPoll) {
+TEST_F(ReplayHostTest, StallsAfterAnHourWithoutAPoll) {
   replay::ReplayHost& h = Host("key x\n");
-  h.Delay(600000);
+  h.Delay(3600000);
   EXPECT_EQ(h.Ending(), RunEnding::None);
   try {
     h.Delay(1);
@@ -147,7 +147,7 @@ TEST_F(ReplayHostTest, StallsAfterTenMinutesWithoutAPoll) {
   } catch (const pc::PowerOff& off) {
     EXPECT_EQ(off.ExitCode, 3);
   }
-  EXPECT_TRUE(h.Trace().ends_with("0 delay 600000\n600001 stalled\n"));
+  EXPECT_TRUE(h.Trace().ends_with("0 delay 3600000\n3600001 stalled\n"));
 }
 
 TEST_F(ReplayHostTest, SeedComesFromTheScript) {

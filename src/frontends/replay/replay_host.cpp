@@ -14,9 +14,11 @@ namespace replay {
 
 namespace {
 
-constexpr uint64_t TakeLimit = 60000;   // ms for the game to take input handed to it
-constexpr uint64_t PollLimit = 600000;  // ms the game may run without polling
-constexpr unsigned TracedDelay = 100;   // shorter delays are the game's polling steps
+constexpr uint64_t TakeLimit = 60000;  // ms for the game to take input handed to it
+// ms the game may run without polling: a duel takes no input, and heroes who wound each other
+// only with a 6 of the die fight for up to half an hour.
+constexpr uint64_t PollLimit = 3600000;
+constexpr unsigned TracedDelay = 100;  // shorter delays are the game's polling steps
 // A written trace goes out in pieces of about this size.
 constexpr size_t TraceBlock = 1 << 16;
 
