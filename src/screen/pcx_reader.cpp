@@ -47,7 +47,7 @@ struct FileBytes {
 };
 
 FileBytes File;
-// One line of every plane, one after the other, with a window of room behind.
+// The lines decoded at once, each one plane line after the other, with a window of room behind.
 std::vector<uint8_t> LineBuffer;
 // The copies a run still owes to the following bytes, and their value.
 uint8_t RunCount = 0;
