@@ -77,7 +77,7 @@ void ChooseCombatSpell(FightState& fight) {
 }
 
 void LightningOnMonster(FightState& fight) {
-  fight.Hero.SpellsReady &= SpeedReady | MagicSleepReady;
+  fight.Hero.SpellsReady = WithoutLightning(fight.Hero.SpellsReady);
   SpellOnMonster(fight, LightningDamage(fight.Hero.Level), "Blitzstrahl");
 }
 

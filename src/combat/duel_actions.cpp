@@ -8,7 +8,6 @@
 #include "combat/fight_window.h"
 #include "combat/weapon_strike.h"
 #include "core/game_state.h"
-#include "core/spell_charges.h"
 
 namespace {
 void SpellInDuel(DuelState& duel, std::string_view spell, int damage, bool paralyses) {
@@ -34,7 +33,7 @@ void DuelStrike(DuelState& duel) {
 void LightningInDuel(DuelState& duel) {
   PlayerRecord& attacker = Players[duel.Attacker];
   const int damage = LightningDamage(attacker.Level);
-  attacker.SpellsReady &= SpeedReady | MagicSleepReady;
+  attacker.SpellsReady = WithoutLightning(attacker.SpellsReady);
   SpellInDuel(duel, "Blitzstrahl", damage, damage >= Players[duel.Defender].LifePoints);
 }
 

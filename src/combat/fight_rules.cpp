@@ -29,3 +29,8 @@ uint8_t WithoutOneFireball(uint8_t spellCharges) {
   constexpr uint8_t Counters = 0x3F;
   return AddCharges(spellCharges & Counters, Fireball, -1);
 }
+
+// Only the two other race spells are kept: bits 3 to 7 end up 0.
+uint8_t WithoutLightning(uint8_t spellsReady) {
+  return spellsReady & (SpeedReady | MagicSleepReady);
+}

@@ -17,3 +17,5 @@ int FireballDamage(int level);
 int FireballCharges(uint8_t spellCharges);
 // SpellCharges with one Feuerball less; Teleportation and Heilung keep their charges.
 uint8_t WithoutOneFireball(uint8_t spellCharges);
+// SpellsReady with the Blitzstrahl used up; Geschwindigkeit and Magischer Schlaf stay ready.
+uint8_t WithoutLightning(uint8_t spellsReady);

@@ -99,4 +99,12 @@ TEST(FightRules, NoFireballChargesWithoutTheirBits) {
   EXPECT_EQ(FireballCharges(0xC0), 0);
 }
 
+// Bit 0 Geschwindigkeit and bit 1 Magischer Schlaf stay as they were; every other bit goes.
+TEST(FightRules, LightningUsedUpKeepsOnlyTheOtherRaceSpells) {
+  EXPECT_EQ(WithoutLightning(0x04), 0x00);
+  EXPECT_EQ(WithoutLightning(0x07), 0x03);
+  EXPECT_EQ(WithoutLightning(0x06), 0x02);
+  EXPECT_EQ(WithoutLightning(0xFD), 0x01);
+}
+
 }  // namespace
