@@ -15,7 +15,7 @@ struct InscriptionRecord {
 };
 
 // In the order of the bits: bit b is entry b.
-constexpr std::array<InscriptionRecord, 15> Inscriptions = {{
+constexpr std::array<InscriptionRecord, FormulaPartCount> Inscriptions = {{
     {1, 1},
     {1, 35},
     {1, 58},  //

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/board_data.h"
+#include "board/inscriptions.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
 #include "places/item_catalogue.h"
@@ -19,7 +20,6 @@ constexpr int TextX = 10;
 constexpr int CharWidth = 8;
 constexpr int TollMarksX = 90;
 constexpr int FormulaMarksX = 74;
-constexpr int FormulaParts = 15;
 
 void DrawLine(int y, std::string_view utf8Label, const std::string& value) {
   pc::OutTextXY(TextX, y, pc::Cp437(utf8Label) + value);
@@ -50,7 +50,7 @@ void DrawCharacterSheet(int p) {
   DrawLine(115, "Zollfeld: ", "");
   DrawMarks(TollMarksX, 115, static_cast<uint16_t>(hero.TollBits), TollFieldCount);
   DrawLine(135, "Formel: ", "");
-  DrawMarks(FormulaMarksX, 135, hero.FormulaBits, FormulaParts);
+  DrawMarks(FormulaMarksX, 135, hero.FormulaBits, FormulaPartCount);
 }
 
 void ShowCharacterSheet() {
