@@ -5,6 +5,8 @@
 #include "screen/mouse_input.h"
 #include "screen/toolbar.h"
 
+namespace {
+// The action letter of a toolbar button, 0 for a button that means nothing.
 uint8_t ActionKeyOfButton(int button) {
   switch (button) {
     case 5:
@@ -19,6 +21,7 @@ uint8_t ActionKeyOfButton(int button) {
       return 0;
   }
 }
+}  // namespace
 
 uint8_t ChooseAction(const ActionPrompt& prompt) {
   for (;;) {

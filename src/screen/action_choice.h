@@ -17,9 +17,6 @@ struct ActionPrompt {
   bool PlaceEachWait = false;
 };
 
-// The action letter of a toolbar button, 0 for a button that means nothing.
-uint8_t ActionKeyOfButton(int button);
-
 // Waits for one of the prompt's actions: a letter in either case, or a click on its toolbar
 // button. An extended key is taken whole and means nothing. Returns the letter, also in LastKey.
 uint8_t ChooseAction(const ActionPrompt& prompt);
