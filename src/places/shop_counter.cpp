@@ -37,6 +37,9 @@ void RunShopMenu(const ShopMenu& menu, bool (*serve)(uint8_t choice)) {
   }
 }
 
+namespace {
+// Lists the wares and "[ESC] Zurück" below them and waits for a digit of the list or Esc, by key
+// or click. The ware chosen, none for Esc.
 std::optional<Ware> ChooseWare(const std::vector<Ware>& wares, const WareList& list) {
   const PriceList prices{list.FirstRow, static_cast<int>(wares.size())};
   for (int k = 0; k < prices.Count; ++k) {
@@ -54,6 +57,7 @@ std::optional<Ware> ChooseWare(const std::vector<Ware>& wares, const WareList& l
   if (key == Esc) return std::nullopt;
   return wares[key - '0'];
 }
+}  // namespace
 
 bool BuyFromList(uint8_t& slot, const std::vector<Ware>& wares, const WareList& list,
                  std::string_view sellFirst, std::optional<std::string> (*refuse)(const Ware&)) {

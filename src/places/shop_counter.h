@@ -53,10 +53,6 @@ struct WareList {
   bool PointerAtFoot = false;
 };
 
-// Lists the wares and "[ESC] Zurück" below them and waits for a digit of the list or Esc, by key
-// or click. The ware chosen, none for Esc.
-std::optional<Ware> ChooseWare(const std::vector<Ware>& wares, const WareList& list);
-
 // The purchase of one ware of the list into the current hero's slot: the gold line, the list,
 // and for a digit the first answer that applies: sellFirst (UTF-8) while the slot holds an item;
 // the refusal that refuse gives, if any; "Zu teuer." for a price above the gold; otherwise the
