@@ -68,7 +68,7 @@ std::string KeyWritten(pc::Keystroke key) {
     return "Ctrl+" + std::string(1, static_cast<char>('A' + key.Character - 1));
   }
   // A visible character, which a script reads back as the same byte; 255 is a blank.
-  const std::string utf8 = pc::Utf8(std::string(1, static_cast<char>(key.Character)));
+  std::string utf8 = pc::Utf8(std::string(1, static_cast<char>(key.Character)));
   const bool visible = key.Character > ' ' && key.Character != 127 && key.Character != 255;
   if (visible && pc::Cp437(utf8) == std::string(1, static_cast<char>(key.Character))) return utf8;
   return "code " + std::to_string(key.Character);
