@@ -86,7 +86,7 @@ TEST(Ferry, KeepsThePointerOverTheAnswerLineWithoutPuttingItOnNein) {
   const ReplayRun run = RunReplay(ToTheFerry(5, 500));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   // Pulled into the box from where the walk left it, (510, 300).
-  EXPECT_EQ(PointerOf(run), (PointerState{true, 346, 153, 216, 346, 143, 153}));
+  ExpectPointer(run, {216, 346, 143, 153, 346, 153});
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-// Replay pieces for the field events: a hero put on a field, a walk of given steps, the state.
+// Replay pieces for the field events: a hero put on a field and a walk of given steps.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "board/board_data.h"
 #include "game_script.h"
-#include "replay_harness.h"
 
 namespace field_events {
 
@@ -52,24 +50,6 @@ inline std::string Walk(int steps, const std::string& directions) {
 
 inline std::string Walk(const std::string& directions) {
   return Walk(static_cast<int>(directions.size()), directions);
-}
-
-// The pointer as the run left it: shown or not, where, and the box it is kept in.
-struct PointerState {
-  bool Shown;
-  int X, Y;
-  int MinX, MaxX, MinY, MaxY;
-  bool operator==(const PointerState&) const = default;
-  friend void PrintTo(const PointerState& p, std::ostream* out) {
-    *out << (p.Shown ? "shown" : "hidden") << " at " << p.X << "," << p.Y << " in " << p.MinX
-         << ".." << p.MaxX << " x " << p.MinY << ".." << p.MaxY;
-  }
-};
-
-inline PointerState PointerOf(const ReplayRun& run) {
-  return {Number(run, "Mouse.Shown") == 1, Number(run, "Mouse.X"),    Number(run, "Mouse.Y"),
-          Number(run, "Mouse.MinX"),       Number(run, "Mouse.MaxX"), Number(run, "Mouse.MinY"),
-          Number(run, "Mouse.MaxY")};
 }
 
 }  // namespace field_events

@@ -58,7 +58,7 @@ TEST(TollField, StopsTheWalkAndOffersTheGuardTheTollAndTheWayBack) {
   EXPECT_EQ(run.State.at("MessageText"), "Hans ist auf einem Zollfeld.");
   EXPECT_EQ(Number(run, "DiceRoll"), 0);
   EXPECT_EQ(Number(run, "WalkStopped"), 1);
-  EXPECT_EQ(PointerOf(run), (PointerState{true, 298, 305, 204, 391, 282, 333}));
+  ExpectPointer(run, {204, 391, 282, 333, 298, 305});
 }
 
 struct TollCase {

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GuildVisit, TheOfferPutsThePointerOnNein) {
   const ReplayRun run = RunReplay(IntoTheGuild(1, 100, 50));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
-  EXPECT_EQ(PointerOf(run), (PointerState{true, 340, 170, 222, 350, 165, 172}));
+  ExpectPointer(run, {222, 350, 165, 172, 340, 170});
 }
 
 struct WaitCase {
