@@ -8,6 +8,9 @@ inline constexpr int MapCount = 11;
 inline constexpr int MainMapCount = 6;
 inline constexpr int FieldsPerMap = 60;
 
+// The Region of a hero on this map: 0 on the main maps 1..6, 1..5 on the sub-maps 7..11.
+inline constexpr int RegionOfMap(int map) { return map > MainMapCount ? map - MainMapCount : 0; }
+
 struct FieldRecord {
   int16_t X = 0;
   int16_t Y = 0;

@@ -14,8 +14,6 @@ constexpr int MaxRestCount = 2;
 // A horse adds two sides to the walking die, and the roll must still fit the count of steps left.
 constexpr int MaxSpeed = 253;
 
-int RegionOfMap(int map) { return map > MainMapCount ? map - MainMapCount : 0; }
-
 // Where a command can leave a hero: on a field of his map that he does not leave the moment he
 // reaches it (a map's edge, a sub-map's exit, a sub-map's entrance), and no further off its place
 // than a walk takes him (a deviation, see docs/deviations.md). A hero further off could walk onto

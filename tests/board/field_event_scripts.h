@@ -18,9 +18,8 @@ inline std::string HeroVariable(int p, const std::string& field) {
 // Puts hero p on field `field` of map `map`. The next prompt shows the map afresh, so that the
 // walk reads the right board and the token stands right.
 inline std::string PutHero(int p, int map, int field) {
-  const int region = map > MainMapCount ? map - MainMapCount : 0;
   return Set(HeroVariable(p, "Picture"), std::to_string(map)) +
-         Set(HeroVariable(p, "Region"), std::to_string(region)) +
+         Set(HeroVariable(p, "Region"), std::to_string(RegionOfMap(map))) +
          Set(HeroVariable(p, "X"), std::to_string(Boards[map][field].X)) +
          Set(HeroVariable(p, "Y"), std::to_string(Boards[map][field].Y)) + Set("ShownPicture", "0");
 }

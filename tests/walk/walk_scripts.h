@@ -33,9 +33,8 @@ inline std::string Line(const std::string& command, int value) {
 // in a one-hero game that prompt is his own again.
 inline std::string PlaceHeroAt(int p, int map, int x, int y) {
   const std::string hero = "set Players[" + std::to_string(p) + "].";
-  const int region = map > MainMapCount ? map - MainMapCount : 0;
-  return Line(hero + "Picture", map) + Line(hero + "Region", region) + Line(hero + "X", x) +
-         Line(hero + "Y", y) + "key W\n";
+  return Line(hero + "Picture", map) + Line(hero + "Region", RegionOfMap(map)) +
+         Line(hero + "X", x) + Line(hero + "Y", y) + "key W\n";
 }
 
 inline std::string PlaceHero(int map, int field) {
