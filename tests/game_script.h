@@ -21,8 +21,13 @@ inline std::string Set(const std::string& name, const std::string& value) {
   return "set " + name + " " + value + "\n";
 }
 
+// A field of hero p's record; SetHero for hero 1.
+inline std::string SetPlayer(int p, const std::string& field, const std::string& value) {
+  return Set("Players[" + std::to_string(p) + "]." + field, value);
+}
+
 inline std::string SetHero(const std::string& field, const std::string& value) {
-  return Set("Players[1]." + field, value);
+  return SetPlayer(1, field, value);
 }
 
 // From the title to the first "ist an der Reihe." of a new game with these heroes. The seed

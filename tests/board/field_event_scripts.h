@@ -10,18 +10,15 @@ namespace field_events {
 
 using game_script::Key;
 using game_script::Set;
-
-inline std::string HeroVariable(int p, const std::string& field) {
-  return "Players[" + std::to_string(p) + "]." + field;
-}
+using game_script::SetPlayer;
 
 // Puts hero p on field `field` of map `map`. The next prompt shows the map afresh, so that the
 // walk reads the right board and the token stands right.
 inline std::string PutHero(int p, int map, int field) {
-  return Set(HeroVariable(p, "Picture"), std::to_string(map)) +
-         Set(HeroVariable(p, "Region"), std::to_string(RegionOfMap(map))) +
-         Set(HeroVariable(p, "X"), std::to_string(Boards[map][field].X)) +
-         Set(HeroVariable(p, "Y"), std::to_string(Boards[map][field].Y)) + Set("ShownPicture", "0");
+  return SetPlayer(p, "Picture", std::to_string(map)) +
+         SetPlayer(p, "Region", std::to_string(RegionOfMap(map))) +
+         SetPlayer(p, "X", std::to_string(Boards[map][field].X)) +
+         SetPlayer(p, "Y", std::to_string(Boards[map][field].Y)) + Set("ShownPicture", "0");
 }
 
 // Hero 1 of a one-hero game on a field, at his next prompt.

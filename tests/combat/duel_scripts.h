@@ -10,10 +10,7 @@ namespace duel_script {
 
 using game_script::Key;
 using game_script::Set;
-
-inline std::string SetPlayer(int p, const std::string& field, const std::string& value) {
-  return Set("Players[" + std::to_string(p) + "]." + field, value);
-}
+using game_script::SetPlayer;
 
 // A hero's fighting values, set so that nothing of his race's start values shows through.
 struct Fighter {
