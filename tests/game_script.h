@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+#include "platform/cp437.h"
+
 namespace game_script {
 
 // One keystroke and a pause of 1 ms. A wait that a key ends leaves the key in the buffer and
@@ -31,12 +34,15 @@ inline std::string SetHero(const std::string& field, const std::string& value) {
 }
 
 // From the title to the first "ist an der Reihe." of a new game with these heroes. The seed
-// decides the races and every roll after them.
+// decides the races and every roll after them. A name of the full length ends its entry by itself.
 inline std::string NewGame(int seed, const std::vector<std::string>& names = {"Hans"}) {
   std::string script = "seed " + std::to_string(seed) + "\n" + Key("Space") + Key("n") +
                        Key(std::to_string(names.size()));
-  for (const std::string& name : names)
-    script += "text " + name + "\n" + Key("Enter") + Key("Space");
+  for (const std::string& name : names) {
+    script += "text " + name + "\n";
+    if (static_cast<int>(pc::Cp437(name).size()) < MaxNameLength) script += Key("Enter");
+    script += Key("Space");
+  }
   return script;
 }
 

@@ -61,6 +61,14 @@ TEST(StartSequence, FourHeroesGetFourDifferentRacesWhateverTheSeed) {
   }
 }
 
+TEST(StartSequence, FullLengthNamesEndTheirEntryByThemselves) {
+  const ReplayRun run = RunReplay(NewGame(1, {"Siegfriedemm", "Anna"}));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(run.State.at("Players[1].Name"), "Siegfriedemm");
+  EXPECT_EQ(run.State.at("Players[2].Name"), "Anna");
+  EXPECT_TRUE(FindText(run, "Siegfriedemm ist an der Reihe."));
+}
+
 TEST(StartSequence, AOneHeroGameStillDealsRacesToAllFourSlots) {
   std::set<std::string> firstRaces;
   for (int seed = 1; seed <= 40; ++seed) {
