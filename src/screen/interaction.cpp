@@ -64,8 +64,6 @@ void YesNoChoice(int y, const YesNoPointer& pointer) {
   pc::SetLineThickness(3);
   ShowPointerIn(pointer.Box, pointer.Place);
   do {
-    FlushKeyboard();
-    MouseReleases = 0;
     LastKey = 0;
     if (WaitForInput(pointer.Release) == WaitEnd::Click) {
       const int dialogX = MouseX - DialogLeft;
