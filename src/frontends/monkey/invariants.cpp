@@ -29,9 +29,8 @@ bool EveryHero(Rule holds) {
 }
 
 bool OnAFieldOfHisMap(const PlayerRecord& hero) {
-  const int region = hero.Picture > MainMapCount ? hero.Picture - MainMapCount : 0;
-  return hero.Picture >= 1 && hero.Picture <= MapCount && hero.Region == region &&
-         FieldAt(hero.Picture, hero.X, hero.Y) != 0;
+  return hero.Picture >= 1 && hero.Picture <= MapCount &&
+         hero.Region == RegionOfMap(hero.Picture) && FieldAt(hero.Picture, hero.X, hero.Y) != 0;
 }
 
 // A gain beyond 65535 that wrapped round shows as a fall by more than half the range; a hero who
