@@ -11,6 +11,7 @@
 uint8_t ShownPicture = 0;
 uint8_t PicturesOff = 0;
 std::string ProgramDir;
+unsigned PicturesDrawn = 0;
 
 bool PutPictureOnScreen(uint8_t n) {
   if (n == ShownPicture) return false;
@@ -18,6 +19,7 @@ bool PutPictureOnScreen(uint8_t n) {
   pc::SetVisualPage(1);
   const int result = LoadPcxPicture(ProgramDir + "/bild" + std::to_string(n) + ".pcx");
   pc::CurrentHost().NotePicture(n, result == 0);
+  if (result == 0) ++PicturesDrawn;
   CheckMouseDriver();
   ShownPicture = n;
   pc::SetVisualPage(0);

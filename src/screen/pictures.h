@@ -11,6 +11,8 @@ extern uint8_t ShownPicture;
 extern uint8_t PicturesOff;
 // The folder the picture files are read from.
 extern std::string ProgramDir;
+// How many pictures have been drawn onto the screen; each covers whatever stood there before.
+extern unsigned PicturesDrawn;
 
 // Loads picture n onto the screen unless it is already shown and records it as ShownPicture;
 // afterwards the pointer is hidden and confined to the toolbar row. False when n was shown already

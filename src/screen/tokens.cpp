@@ -1,6 +1,8 @@
 // The heroes' tokens: making their images, drawing and erasing them over the screen patch.
 #include "screen/tokens.h"
 
+#include <optional>
+
 #include "platform/display.h"
 #include "screen/pictures.h"
 
@@ -10,6 +12,10 @@ std::array<std::vector<uint8_t>, TokenCount + 1> TokenBackgrounds;
 namespace {
 // The overview map sold by the bank shows no tokens.
 constexpr uint8_t OverviewMapPicture = 12;
+
+// For each token on the screen, the picture it was drawn on (counted by PicturesDrawn); none for
+// a token erased since or never drawn.
+std::array<std::optional<unsigned>, TokenCount + 1> TokenShownOn;
 }  // namespace
 
 // Each token is a box in the hero's colour with a white frame.
@@ -42,7 +48,12 @@ void DrawTokenAt(int t, int x, int y, TokenAction action) {
   if (action == TokenAction::Save) {
     pc::GetImage(left, top, x - 2, y + 3, TokenBackgrounds[t]);
     pc::PutImage(left, top, TokenImages[t], pc::PutMode::Replace);
-  } else {
+    TokenShownOn[t] = PicturesDrawn;
+  } else if (TokenShownOn[t] == PicturesDrawn) {
+    // A token that is not on the screen is not put back, for its patch may lie elsewhere: a hero
+    // struck down before his token stood on the field again, or sent to the start field (see
+    // docs/deviations.md).
     pc::PutImage(left, top, TokenBackgrounds[t], pc::PutMode::Replace);
+    TokenShownOn[t].reset();
   }
 }

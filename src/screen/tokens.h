@@ -26,5 +26,6 @@ void TakeOverTokenBackground(int to, int from);
 void ForgetTokenBackgrounds();
 
 // For a hero standing at (x, y): Save draws token t there and keeps the screen under it; Erase
-// puts that back. Nothing on the overview map.
+// puts that back while the token is on the screen (not after a picture was drawn over it). Nothing
+// on the overview map.
 void DrawTokenAt(int t, int x, int y, TokenAction action);
