@@ -6,6 +6,7 @@
 
 #include "board/board_data.h"
 #include "core/game_state.h"
+#include "core/hero_rewards.h"
 #include "core/hero_view.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
@@ -67,7 +68,7 @@ void OfferCrossing() {
     ShowAnswer("Zu teuer.");
     StepBack(*crossing);
   } else {
-    hero.Gold = static_cast<uint16_t>(hero.Gold - Fare);
+    PayGold(hero, Fare);
     ShowAnswer("Fahrt beginnt ...");
     Cross(*crossing);
   }

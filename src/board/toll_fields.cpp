@@ -34,7 +34,7 @@ void PayToll(const TollFieldRecord& toll) {
   PlayerRecord& hero = CurrentHero();
   const uint16_t price = toll.Owner == 0 ? TollToNobody : TollToHolder;
   if (hero.Gold < price) return GoBack();
-  hero.Gold = static_cast<uint16_t>(hero.Gold - price);
+  PayGold(hero, price);
   if (toll.Owner != 0) AddGold(Players[toll.Owner], TollToHolder);
 }
 

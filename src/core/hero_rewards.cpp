@@ -1,4 +1,4 @@
-// Experience and Taler won by a hero, added without ever wrapping round.
+// Experience and Taler won by a hero, added without ever wrapping round, and Taler paid.
 #include "core/hero_rewards.h"
 
 #include <limits>
@@ -15,3 +15,7 @@ void AddExperience(PlayerRecord& hero, unsigned points) {
 }
 
 void AddGold(PlayerRecord& hero, unsigned taler) { hero.Gold = SaturatingAdd(hero.Gold, taler); }
+
+void PayGold(PlayerRecord& hero, unsigned taler) {
+  hero.Gold = static_cast<uint16_t>(taler < hero.Gold ? hero.Gold - taler : 0);
+}

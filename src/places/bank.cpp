@@ -59,7 +59,7 @@ void PayIn(PlayerRecord& hero) {
   ClearAnswer();
   if (amount > hero.Gold || hero.BankBalance + amount > MostInTheAccount) return;
   hero.BankBalance = static_cast<int16_t>(hero.BankBalance + amount);
-  hero.Gold = static_cast<uint16_t>(hero.Gold - amount);
+  PayGold(hero, amount);
   pc::OutTextXY(10, AnswerRow, std::to_string(amount) + " T eingezahlt.");
 }
 
@@ -79,7 +79,7 @@ bool ShowMapOfTheLand(PlayerRecord& hero) {
     pc::OutTextXY(15, AnswerRow, "Zu teuer.");
     return false;
   }
-  hero.Gold = static_cast<uint16_t>(hero.Gold - MapPrice);
+  PayGold(hero, MapPrice);
   CloseSmallDialog();
   ShowPicture(MapOfTheLand);
   WaitForKeyOrClick(ReleaseRule::ExactlyOne);

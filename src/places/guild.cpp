@@ -6,6 +6,7 @@
 #include "board/inscriptions.h"
 #include "board/place_exits.h"
 #include "core/game_state.h"
+#include "core/hero_rewards.h"
 #include "core/hero_view.h"
 #include "places/bank.h"
 #include "places/item_catalogue.h"
@@ -45,7 +46,7 @@ bool OfferRise(PlayerRecord& hero, int level) {
   YesNoChoice(OfferLine);
   if (LastKey != 'J') return false;
   hero.Level = static_cast<uint8_t>(level);
-  hero.Gold = static_cast<uint16_t>(hero.Gold - next.Fee);
+  PayGold(hero, next.Fee);
   Print(85, std::to_string(level) + ". Stufe erreicht.");
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "board/place_exits.h"
 #include "core/game_state.h"
+#include "core/hero_rewards.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "screen/dialogs.h"
@@ -27,7 +28,7 @@ bool OfferHealing(PlayerRecord& hero, int loss) {
   if (cost > hero.Gold) {
     pc::OutTextXY(10, AnswerRow, "Nicht genug Gold.");
   } else {
-    hero.Gold = static_cast<uint16_t>(hero.Gold - cost);
+    PayGold(hero, cost);
     hero.LifePoints = hero.MaxLifePoints;
     pc::OutTextXY(10, AnswerRow, hero.Name + " ist geheilt.");
   }

@@ -27,7 +27,7 @@ void Trade(PlayerRecord& hero) {
   } else {
     pc::OutTextXY(10, AnswerRow, "Pferd gekauft.");
     hero.HasHorse = true;
-    hero.Gold = static_cast<uint16_t>(hero.Gold - HorsePrice);
+    PayGold(hero, HorsePrice);
   }
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "board/place_exits.h"
 #include "core/game_state.h"
+#include "core/hero_rewards.h"
 #include "core/spell_charges.h"
 #include "places/item_catalogue.h"
 #include "places/place_dialog.h"
@@ -42,7 +43,7 @@ void Sell(PlayerRecord& hero, int spell) {
   } else {
     hero.SpellCharges = AddCharges(hero.SpellCharges, spell, 1);
     pc::OutTextXY(10, AnswerRow, SpellNames[spell]);
-    hero.Gold = static_cast<uint16_t>(hero.Gold - ChargePrice);
+    PayGold(hero, ChargePrice);
     ClearDialogLine(GoldRow);
     DrawGoldLine(hero, GoldRow);
   }

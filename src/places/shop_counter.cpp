@@ -76,7 +76,7 @@ bool BuyFromList(uint8_t& slot, const std::vector<Ware>& wares, const WareList& 
     ShowAnswer("Zu teuer.");
   } else {
     slot = ware->Item;
-    hero.Gold = static_cast<uint16_t>(hero.Gold - ware->Price);
+    PayGold(hero, ware->Price);
     ShowAnswer(ware->Name);
   }
   return true;

@@ -1,4 +1,4 @@
-// Experience and Taler rewards: added in full, but never carried beyond 65535.
+// Experience and Taler rewards: added in full, but never carried beyond 65535; and payments.
 #include "core/hero_rewards.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +41,19 @@ TEST(HeroRewards, ExperienceAndGoldAreSeparate) {
   AddExperience(hero, 7);
   EXPECT_EQ(hero.Experience, 7);
   EXPECT_EQ(hero.Gold, 65535);
+}
+
+TEST(HeroRewards, PaymentTakesTheAmountAndNeverLeavesLessThanNothing) {
+  PlayerRecord hero;
+  hero.Gold = 500;
+  PayGold(hero, 500);
+  EXPECT_EQ(hero.Gold, 0);
+  hero.Gold = 40000;
+  PayGold(hero, 25);
+  EXPECT_EQ(hero.Gold, 39975);
+  hero.Gold = 24;
+  PayGold(hero, 25);
+  EXPECT_EQ(hero.Gold, 0);
 }
 
 }  // namespace
