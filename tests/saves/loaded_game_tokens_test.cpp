@@ -10,6 +10,7 @@
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
 #include "game_script.h"
+#include "map_on_screen.h"
 #include "platform/display.h"
 #include "replay_harness.h"
 #include "save_file_examples.h"
@@ -68,23 +69,15 @@ replay::ReplayResult PlayIn(const TempFolder& folder, const std::string& script)
   return result;
 }
 
-// The pixels of the shown map that differ from the picture as loaded afresh, leaving out the
-// current hero's token, the toolbar and the message line.
-int PixelsOffTheMap() {
+// Where the screen differs from the map loaded afresh, outside the current hero's token.
+int PixelsOffTheShownMap() {
   const pc::Page shown = pc::Display().Pages[0];
   if (LoadPcxPicture(BuildFolder() + "/bild" + std::to_string(ShownPicture) + ".pcx") != 0) {
     return -1;
   }
-  const pc::Page& map = pc::Display().Pages[0];
-  const PlayerRecord& hero = Players[CurrentPlayer];
-  int off = 0;
-  for (int y = 0; y < 295; ++y) {
-    for (int x = 0; x < pc::ScreenWidth; ++x) {
-      const bool token = x >= hero.X - 7 && x <= hero.X - 2 && y >= hero.Y - 3 && y <= hero.Y + 3;
-      if (!token && shown[y * pc::ScreenWidth + x] != map[y * pc::ScreenWidth + x]) ++off;
-    }
-  }
-  return off;
+  const pc::Page map = pc::Display().Pages[0];
+  pc::Display().Pages[0] = shown;
+  return PixelsOffTheMap(map);
 }
 
 struct LoadedGame {
@@ -108,7 +101,7 @@ TEST_P(LoadedGameTokens, LeaveNothingOfThemOnTheMap) {
   if (c.Meeting != nullptr) {
     EXPECT_NE(result.Trace.find(std::string("\"") + c.Meeting + "\""), std::string::npos);
   }
-  EXPECT_EQ(PixelsOffTheMap(), 0);
+  EXPECT_EQ(PixelsOffTheShownMap(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
 #include "game_script.h"
+#include "map_on_screen.h"
 #include "pcx_writer.h"
 #include "platform/display.h"
 #include "screen/pictures.h"
@@ -27,23 +28,6 @@ Canvas BusyMap() {
   return canvas;
 }
 
-// The pixels above the toolbar that differ from the busy map, leaving out the current hero's token.
-int PixelsOffTheMap(const Canvas& map) {
-  const pc::Page& shown = pc::Display().Pages[0];
-  const PlayerRecord& hero = Players[CurrentPlayer];
-  int off = 0;
-  for (int y = 0; y < 295; ++y) {
-    for (int x = 0; x < pc::ScreenWidth; ++x) {
-      const bool token = x >= hero.X - 7 && x <= hero.X - 2 && y >= hero.Y - 3 && y <= hero.Y + 3;
-      if (!token && shown[y * pc::ScreenWidth + x] != map.At(x, y)) {
-        if (off % 42 == 0) printf("off at %d,%d\n", x, y);
-        ++off;
-      }
-    }
-  }
-  return off;
-}
-
 struct TokenCase {
   const char* Name;
   std::string Play;  // after a new game of Hans
@@ -60,7 +44,7 @@ TEST_P(TokenSpots, NoPatchOfAnotherSpotIsLeftOnTheMap) {
   ASSERT_EQ(result.ExitCode, 0) << result.Failure;
   ASSERT_EQ(ShownPicture, 2);
   ASSERT_NE(result.Trace.find("Hans ist im Kampf gefallen !"), std::string::npos);
-  EXPECT_EQ(PixelsOffTheMap(map), 0);
+  EXPECT_EQ(PixelsOffTheMap(map.Pixels), 0);
 }
 
 // Hans on a field of map 2 at his next prompt, the map drawn afresh.
