@@ -119,7 +119,7 @@ void MeetHeroesOnTheSpot() {
   const PlayerRecord& hero = CurrentHero();
   for (int i = 1; i <= PlayerCount; ++i) {
     if (i == CurrentPlayer || Players[i].X != hero.X || Players[i].Y != hero.Y) continue;
-    TakeOverTokenBackground(CurrentPlayer, i);
+    TakeOverTokenBackgroundOf(i);
     Duel(i);
   }
 }

@@ -11,3 +11,8 @@ void ShowPicture(uint8_t n) {
 }
 
 void DrawToken(int p, TokenAction action) { DrawTokenAt(p, Players[p].X, Players[p].Y, action); }
+
+void TakeOverTokenBackgroundOf(int other) {
+  if (Players[other].Picture == CurrentHero().Picture)
+    TakeOverTokenBackground(CurrentPlayer, other);
+}

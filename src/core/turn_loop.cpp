@@ -53,8 +53,7 @@ void TakeOverTokenBackgrounds() {
   const PlayerRecord& current = CurrentHero();
   for (int i = 1; i <= PlayerCount; ++i) {
     if (i == CurrentPlayer) continue;
-    if (Players[i].X == current.X && Players[i].Y == current.Y)
-      TakeOverTokenBackground(CurrentPlayer, i);
+    if (Players[i].X == current.X && Players[i].Y == current.Y) TakeOverTokenBackgroundOf(i);
   }
 }
 }  // namespace

@@ -20,38 +20,62 @@ namespace {
 using game_script::Key;
 using game_script::Set;
 
-Canvas BusyMap() {
+// A map whose pixels differ from their neighbours and from those of the other maps.
+Canvas BusyMap(int map) {
   Canvas canvas;
   for (int y = 0; y < PictureHeight; ++y) {
-    for (int x = 0; x < PictureWidth; ++x) canvas.Set(x, y, (7 * x + 13 * y) % 16);
+    for (int x = 0; x < PictureWidth; ++x) canvas.Set(x, y, (7 * x + 13 * y + 5 * map) % 16);
   }
   return canvas;
 }
 
+// The maps of the cases: map 2 and two of the sub-maps.
+constexpr int BusyMaps[] = {2, 9, 10};
+
 struct TokenCase {
   const char* Name;
-  std::string Play;  // after a new game of Hans
+  std::string Play;
+  const char* Event;  // drawn on the way
+  int Map;            // shown at the end
 };
 
 class TokenSpots : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(TokenSpots, NoPatchOfAnotherSpotIsLeftOnTheMap) {
+  const TokenCase& c = GetParam();
   const TempFolder pictures("runenpfad-busy-map");
-  const Canvas map = BusyMap();
-  ASSERT_TRUE(WriteFile(pictures.Path() + "/bild2.pcx", EncodePcx(map)));
-  const replay::ReplayResult result = replay::PlayReplay(
-      replay::ParseScript(game_script::NewGame(7) + GetParam().Play), pictures.Path());
+  for (int map : BusyMaps) {
+    const std::string file = pictures.Path() + "/bild" + std::to_string(map) + ".pcx";
+    ASSERT_TRUE(WriteFile(file, EncodePcx(BusyMap(map))));
+  }
+  const replay::ReplayResult result =
+      replay::PlayReplay(replay::ParseScript(c.Play), pictures.Path());
   ASSERT_EQ(result.ExitCode, 0) << result.Failure;
-  ASSERT_EQ(ShownPicture, 2);
-  ASSERT_NE(result.Trace.find("Hans ist im Kampf gefallen !"), std::string::npos);
-  EXPECT_EQ(PixelsOffTheMap(map.Pixels), 0);
+  ASSERT_EQ(ShownPicture, c.Map);
+  ASSERT_NE(result.Trace.find(std::string("\"") + c.Event + "\""), std::string::npos);
+  EXPECT_EQ(PixelsOffTheMap(BusyMap(c.Map).Pixels), 0);
 }
 
-// Hans on a field of map 2 at his next prompt, the map drawn afresh.
-std::string FromField(int field) {
-  return Set("Players[1].X", std::to_string(Boards[2][field].X)) +
+// A new game of Hans, on a field of map 2 at his next prompt, the map drawn afresh.
+std::string HansFromField(int field) {
+  return game_script::NewGame(7) + Set("Players[1].X", std::to_string(Boards[2][field].X)) +
          Set("Players[1].Y", std::to_string(Boards[2][field].Y)) + Set("ShownPicture", "0") +
          Key("W");
+}
+
+// Anna on the arrival field of sub-map 9 and Bert on map 2 in front of the entrance to sub-map
+// 10, whose arrival field lies at the same place of the screen; Cora on sub-map 10. Bert's turn
+// after the first round.
+std::string HeroesOnTwoSubMaps() {
+  const auto put = [](int p, int map, int field) {
+    const std::string hero = "Players[" + std::to_string(p) + "].";
+    return Set(hero + "Picture", std::to_string(map)) +
+           Set(hero + "Region", std::to_string(map > MainMapCount ? map - MainMapCount : 0)) +
+           Set(hero + "X", std::to_string(Boards[map][field].X)) +
+           Set(hero + "Y", std::to_string(Boards[map][field].Y));
+  };
+  return game_script::NewGame(7, {"Anna", "Bert", "Cora"}) + put(1, 9, 2) + put(2, 2, 14) +
+         put(3, 10, 5) + Set("ShownPicture", "0") + Key("W") + Key("W") + Key("W") + Key("W");
 }
 
 std::string StepTo(const std::string& arrow) {
@@ -72,16 +96,23 @@ std::string FallAndWalkOn() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Falls, TokenSpots,
+    Cases, TokenSpots,
     ::testing::Values(
         // The walk took the token off field 10 for the step; the guard of toll field 1 strikes
         // Hans down before it is drawn again, on the toll field.
         TokenCase{"OnATollFieldOnArrival",
-                  FromField(10) + Weakened() + StepTo("Left") + Key("K") + FallAndWalkOn()},
+                  HansFromField(10) + Weakened() + StepTo("Left") + Key("K") + FallAndWalkOn(),
+                  "Hans ist im Kampf gefallen !", 2},
         // The fight at the end of the walk, with the token drawn on field 4; the start field
         // must not get field 4's patch, which the token drawn there next would keep.
         TokenCase{"AtTheEndOfAWalk",
-                  FromField(3) + Weakened() + StepTo("Right") + FallAndWalkOn()}),
+                  HansFromField(3) + Weakened() + StepTo("Right") + FallAndWalkOn(),
+                  "Hans ist im Kampf gefallen !", 2},
+        // Heroes on the same place of two maps meet; Bert, who flees, must not be erased with the
+        // patch of Anna's map, which Cora, in her turn on his map, would see.
+        TokenCase{"AMeetingOfHeroesOnTwoMaps",
+                  HeroesOnTwoSubMaps() + StepTo("Down") + Key("F") + Key("W"), "Bert trifft Anna",
+                  10}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
