@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "platform/display.h"
 #include "screen/pcx_reader.h"
 

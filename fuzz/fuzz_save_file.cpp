@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/save_file_format.h"
-#include "core/stored_game.h"
 #include "fuzz_failure.h"
+#include "saves/save_file_format.h"
+#include "saves/stored_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<StoredGame> loaded =

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/start_up.h"
 #include "frontends/sdl/command_line.h"
 #include "frontends/sdl/window_host.h"
 #include "platform/host.h"
+#include "turn/start_up.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "core/hero_rewards.h"
 #include "core/hero_view.h"

@@ -1,11 +1,11 @@
 // Long steps, passages over map edges and the entrances and exits of the sub-maps.
 #include "board/map_passages.h"
 
-#include "board/board_data.h"
-#include "board/find_field.h"
-#include "board/walk_directions.h"
+#include "core/board_data.h"
+#include "core/find_field.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
+#include "core/walk_directions.h"
 #include "screen/keyboard_input.h"
 #include "screen/pictures.h"
 

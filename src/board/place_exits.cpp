@@ -1,7 +1,7 @@
 // The hero's way out of every place, from the board's table of place exits.
 #include "board/place_exits.h"
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "screen/pictures.h"
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "board/board_data.h"
 #include "combat/monster_fight.h"
-#include "combat/monsters.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "core/hero_rewards.h"
+#include "core/monsters.h"
 #include "screen/action_choice.h"
 #include "screen/message_line.h"
 #include "screen/mouse_input.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "board/walk_directions.h"
+#include "core/walk_directions.h"
 
 struct PadArea {
   uint8_t Key;  // the arrow-key code the area stands for

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "core/item_catalogue.h"
 #include "core/spell_charges.h"
-#include "places/item_catalogue.h"
 
 int Defence(const PlayerRecord& hero) {
   return Armours[hero.Armour].Protection + Shields[hero.Shield].Protection;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/monsters.h"
 #include "core/game_state.h"
+#include "core/monsters.h"
 #include "screen/pointer_box.h"
 
 struct FightState {

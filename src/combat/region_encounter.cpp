@@ -2,8 +2,8 @@
 #include "combat/region_encounter.h"
 
 #include "combat/monster_fight.h"
-#include "combat/monsters.h"
 #include "core/game_state.h"
+#include "core/monsters.h"
 
 namespace {
 constexpr int RegionCount = 5;

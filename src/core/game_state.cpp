@@ -1,7 +1,7 @@
 // The global game state and the start values of a hero.
 #include "core/game_state.h"
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/pictures.h"

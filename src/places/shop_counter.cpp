@@ -3,7 +3,7 @@
 
 #include "core/game_state.h"
 #include "core/hero_rewards.h"
-#include "places/item_catalogue.h"
+#include "core/item_catalogue.h"
 #include "places/place_dialog.h"
 #include "platform/cp437.h"
 #include "platform/display.h"

@@ -3,7 +3,7 @@
 #include "places/weaponsmith.h"
 
 #include "core/game_state.h"
-#include "places/item_catalogue.h"
+#include "core/item_catalogue.h"
 #include "places/place_dialog.h"
 #include "places/shop_counter.h"
 #include "platform/display.h"

@@ -1,14 +1,14 @@
 // Tests of the field tables: positions, field counts, exits and flags of the eleven maps.
-#include "board/board_data.h"
+#include "core/board_data.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
-#include "board/find_field.h"
-#include "board/walk_directions.h"
 #include "board_test_helpers.h"
+#include "core/find_field.h"
+#include "core/walk_directions.h"
 
 namespace {
 

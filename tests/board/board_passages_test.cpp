@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_data.h"
-#include "board/find_field.h"
-#include "board/walk_directions.h"
 #include "board_test_helpers.h"
+#include "core/board_data.h"
+#include "core/find_field.h"
+#include "core/walk_directions.h"
 
 namespace {
 

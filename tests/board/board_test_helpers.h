@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "board/board_data.h"
-#include "board/find_field.h"
-#include "board/walk_directions.h"
+#include "core/board_data.h"
+#include "core/find_field.h"
+#include "core/walk_directions.h"
 
 namespace board_test {
 

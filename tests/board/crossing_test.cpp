@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "field_event_scripts.h"
 #include "replay_harness.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "game_script.h"
 
 namespace field_events {

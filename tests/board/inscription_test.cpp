@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board_data.h"
 #include "board_test_helpers.h"
+#include "core/board_data.h"
 #include "field_event_scripts.h"
 #include "replay_harness.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "board/board_data.h"
 #include "combat/fight_scripts.h"
+#include "core/board_data.h"
 #include "field_event_scripts.h"
 #include "replay_harness.h"
 

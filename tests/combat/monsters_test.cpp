@@ -1,5 +1,5 @@
 // The monster catalogue and the monster a sub-map's encounter chooses.
-#include "combat/monsters.h"
+#include "core/monsters.h"
 
 #include <gtest/gtest.h>
 

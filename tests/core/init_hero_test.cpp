@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 
 namespace {

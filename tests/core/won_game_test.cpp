@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../board/field_event_scripts.h"
-#include "board/board_data.h"
-#include "board/find_field.h"
-#include "board/walk_directions.h"
+#include "core/board_data.h"
+#include "core/find_field.h"
+#include "core/walk_directions.h"
 #include "replay_harness.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/start_up.h"
 #include "frontends/replay/state_variables.h"
 #include "frontends/sdl/window_host.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
 #include "replay_harness.h"
 #include "temp_folder.h"
+#include "turn/start_up.h"
 
 namespace {
 

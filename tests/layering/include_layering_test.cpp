@@ -17,34 +17,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Layer { Platform, Screen, Game, Frontend, None };
+// The folders of src/ from the bottom up. A folder may include itself and the folders of lower
+// levels; two folders on one level know nothing of each other.
+struct Folder {
+  const char* Path;
+  int Level;
+};
+constexpr Folder Folders[] = {
+    {"platform", 0},
+    {"screen", 1},
+    {"core", 2},
+    {"combat", 3},
+    {"board", 4},
+    {"places", 5},
+    {"saves", 5},
+    {"turn", 6},
+    {"frontends/replay", 7},
+    {"frontends/sdl", 8},
+    {"frontends/monkey", 8},
+    {"app", 9},
+};
 
-// The layer of a path under src/, by its first folder.
-Layer LayerOf(const std::string& path) {
-  const std::string folder = path.substr(0, path.find('/'));
-  if (folder == "platform") return Layer::Platform;
-  if (folder == "screen") return Layer::Screen;
-  if (folder == "core" || folder == "board" || folder == "combat" || folder == "places") {
-    return Layer::Game;
+// The folder of a path under src/, or null when it lies in none.
+const Folder* FolderOf(const std::string& path) {
+  for (const Folder& folder : Folders) {
+    const std::string prefix = std::string(folder.Path) + "/";
+    if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
+      return &folder;
+    }
   }
-  if (folder == "frontends" || folder == "app") return Layer::Frontend;
-  return Layer::None;
+  return nullptr;
 }
 
-bool MayInclude(Layer from, Layer to) {
-  switch (from) {
-    case Layer::Platform:
-      return to == Layer::Platform;
-    case Layer::Screen:
-      return to == Layer::Platform || to == Layer::Screen;
-    case Layer::Game:
-      return to == Layer::Platform || to == Layer::Screen || to == Layer::Game;
-    case Layer::Frontend:
-      return to != Layer::None;
-    case Layer::None:
-      return false;
-  }
-  return false;
+bool MayInclude(const Folder& from, const Folder& to) {
+  return &from == &to || to.Level < from.Level;
 }
 
 struct Include {
@@ -113,9 +119,9 @@ std::vector<std::string> LayeringFaults(const fs::path& root) {
     }
     if (!fs::exists(root / include.Target)) {
       faults.push_back(Where(include) + ": no file of src/ (headers are named from src/)");
-    } else if (LayerOf(include.File) == Layer::None) {
+    } else if (FolderOf(include.File) == nullptr || FolderOf(include.Target) == nullptr) {
       faults.push_back(Where(include) + ": the file lies in no layer");
-    } else if (!MayInclude(LayerOf(include.File), LayerOf(include.Target))) {
+    } else if (!MayInclude(*FolderOf(include.File), *FolderOf(include.Target))) {
       faults.push_back(Where(include) + ": not allowed by the layering");
     }
   }
@@ -124,13 +130,16 @@ std::vector<std::string> LayeringFaults(const fs::path& root) {
 
 // A header and its source file count as one unit.
 std::string UnitOf(const std::string& path) { return path.substr(0, path.rfind('.')); }
+// The folder of a file, as its path from src/.
+std::string FolderPathOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
-// The include circles between units, each written as "a -> b -> a".
-std::vector<std::string> IncludeCircles(const fs::path& root) {
+// The include circles between units (files, or whole folders), each written as "a -> b -> a".
+std::vector<std::string> IncludeCircles(const fs::path& root,
+                                        std::string (*unitOf)(const std::string&) = UnitOf) {
   std::map<std::string, std::set<std::string>> edges;
   for (const Include& include : IncludesUnder(root)) {
     if (include.Angled) continue;
-    const std::string from = UnitOf(include.File), to = UnitOf(include.Target);
+    const std::string from = unitOf(include.File), to = unitOf(include.Target);
     if (from != to) edges[from].insert(to);
   }
   // A depth-first search; a unit met again on the current path closes a circle.
@@ -176,6 +185,11 @@ TEST(IncludeLayering, NoIncludeCircleBetweenTheFilesOfSrc) {
   EXPECT_TRUE(circles.empty()) << Lines(circles);
 }
 
+TEST(IncludeLayering, NoIncludeCircleBetweenTheFoldersOfSrc) {
+  const std::vector<std::string> circles = IncludeCircles(RUNENPFAD_SOURCE_DIR, FolderPathOf);
+  EXPECT_TRUE(circles.empty()) << Lines(circles);
+}
+
 // The checks themselves, on a small tree of their own.
 class LayeringOfATree : public ::testing::Test {
  protected:
@@ -186,7 +200,8 @@ class LayeringOfATree : public ::testing::Test {
   }
   void SetUp() override {
     for (const char* header :
-         {"platform/display.h", "screen/dialogs.h", "core/game_state.h", "board/walk.h",
+         {"platform/display.h", "screen/dialogs.h", "core/game_state.h", "combat/duel.h",
+          "board/walk_pad.h", "places/bank.h", "saves/slot_files.h", "turn/walk.h",
           "frontends/replay/script.h", "frontends/sdl/window_host.h"}) {
       Write(header, "#pragma once\n");
     }
@@ -197,7 +212,10 @@ class LayeringOfATree : public ::testing::Test {
 TEST_F(LayeringOfATree, AllowsWhatEachLayerMayInclude) {
   Write("platform/display.cpp", "#include \"platform/display.h\"\n#include <vector>\n");
   Write("screen/dialogs.cpp", "#include \"screen/dialogs.h\"\n#include \"platform/display.h\"\n");
-  Write("core/game_state.cpp", "#include \"screen/dialogs.h\"\n#include \"board/walk.h\"\n");
+  Write("core/game_state.cpp", "#include \"screen/dialogs.h\"\n");
+  Write("combat/duel.cpp", "#include \"core/game_state.h\"\n");
+  Write("places/bank.cpp", "#include \"board/walk_pad.h\"\n#include \"combat/duel.h\"\n");
+  Write("turn/walk.cpp", "#include \"places/bank.h\"\n#include \"saves/slot_files.h\"\n");
   Write(
       "frontends/sdl/window_host.cpp",
       "#include <SDL.h>\n#include \"core/game_state.h\"\n#include \"frontends/replay/script.h\"\n");
@@ -218,6 +236,17 @@ TEST_F(LayeringOfATree, NamesEachForbiddenInclude) {
        "screen/tokens.cpp:2 includes core/game_state.h: not allowed by the layering"},
       {"combat/duel.cpp", "#include \"frontends/replay/script.h\"",
        "combat/duel.cpp:1 includes frontends/replay/script.h: not allowed by the layering"},
+      {"core/game_state.cpp", "#include \"turn/walk.h\"",
+       "core/game_state.cpp:1 includes turn/walk.h: not allowed by the layering"},
+      {"board/toll_fields.cpp", "#include \"places/bank.h\"",
+       "board/toll_fields.cpp:1 includes places/bank.h: not allowed by the layering"},
+      {"places/guild.cpp", "#include \"saves/slot_files.h\"",
+       "places/guild.cpp:1 includes saves/slot_files.h: not allowed by the layering"},
+      {"turn/rest.cpp", "#include \"frontends/sdl/window_host.h\"",
+       "turn/rest.cpp:1 includes frontends/sdl/window_host.h: not allowed by the layering"},
+      {"frontends/replay/run.cpp", "#include \"frontends/sdl/window_host.h\"",
+       "frontends/replay/run.cpp:1 includes frontends/sdl/window_host.h: not allowed by the "
+       "layering"},
       {"board/walk.cpp", "#include <SDL.h>",
        "board/walk.cpp:1 includes SDL.h: only frontends/sdl/ sees SDL"},
       {"frontends/replay/script.cpp", "#include <SDL2/SDL_keycode.h>",
@@ -241,6 +270,16 @@ TEST_F(LayeringOfATree, FindsACircleThroughAHeaderAndItsSource) {
   EXPECT_EQ(Lines(IncludeCircles(folder.Path())), "");
   Write("core/game_state.cpp", "#include \"core/game_state.h\"\n#include \"board/walk.h\"\n");
   EXPECT_EQ(Lines(IncludeCircles(folder.Path())), "board/walk -> core/game_state -> board/walk\n");
+}
+
+TEST_F(LayeringOfATree, FindsACircleBetweenFoldersThatNoTwoFilesClose) {
+  Write("board/crossing.cpp", "#include \"core/game_state.h\"\n");
+  Write("core/hero_view.cpp", "#include \"combat/duel.h\"\n");
+  EXPECT_EQ(Lines(IncludeCircles(folder.Path(), FolderPathOf)), "");
+  Write("combat/flight.cpp", "#include \"board/walk_pad.h\"\n");
+  EXPECT_EQ(Lines(IncludeCircles(folder.Path())), "");
+  EXPECT_EQ(Lines(IncludeCircles(folder.Path(), FolderPathOf)),
+            "board -> core -> combat -> board\n");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "core/save_file_format.h"
-#include "core/stored_game.h"
+#include "saves/save_file_format.h"
+#include "saves/stored_game.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "board/board_data.h"
-#include "board/walk_directions.h"
 #include "board/walk_pad.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
+#include "core/walk_directions.h"
 #include "pcx_writer.h"
 #include "picture_test_helpers.h"
 #include "platform/cp437.h"

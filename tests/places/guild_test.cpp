@@ -6,7 +6,7 @@
 
 #include "../board/field_event_scripts.h"
 #include "../walk/in_process_replay.h"
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "replay_harness.h"
 

@@ -1,5 +1,5 @@
 // Tests of the item catalogue: the shop lists of each race, names, sale prices and levels.
-#include "places/item_catalogue.h"
+#include "core/item_catalogue.h"
 
 #include <gtest/gtest.h>
 

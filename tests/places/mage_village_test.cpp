@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "board/board_data.h"
 #include "combat/fight_scripts.h"
+#include "core/board_data.h"
 #include "game_script.h"
 #include "replay_harness.h"
 

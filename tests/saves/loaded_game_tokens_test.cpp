@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"

@@ -1,10 +1,10 @@
 // The lines of a slot file: Hans's example, every field in its place and width, round trips,
 // what reading tolerates and what it refuses.
-#include "core/save_file_format.h"
+#include "saves/save_file_format.h"
 
 #include <gtest/gtest.h>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "save_file_examples.h"
 #include "screen/pictures.h"

@@ -1,5 +1,5 @@
 // Slot files on disk: which slots are found, and that a save replaces a slot whole or not at all.
-#include "core/slot_files.h"
+#include "saves/slot_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/start_up.h"
 #include "fake_host.h"
 #include "platform/display.h"
 #include "platform/host.h"
@@ -12,6 +11,7 @@
 #include "screen/dialogs.h"
 #include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
+#include "turn/start_up.h"
 
 namespace {
 

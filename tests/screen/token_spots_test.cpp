@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../board/board_test_helpers.h"
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "game_script.h"
 #include "walk_scripts.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "game_script.h"
 #include "in_process_replay.h"

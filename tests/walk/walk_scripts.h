@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../replay_harness.h"
-#include "board/board_data.h"
-#include "board/walk_directions.h"
+#include "core/board_data.h"
+#include "core/walk_directions.h"
 
 namespace walk_test {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "../board/board_test_helpers.h"
-#include "board/board_data.h"
-#include "board/find_field.h"
-#include "board/walk_directions.h"
+#include "core/board_data.h"
+#include "core/find_field.h"
 #include "core/game_state.h"
+#include "core/walk_directions.h"
 #include "game_script.h"
 #include "in_process_replay.h"
 #include "walk_scripts.h"

@@ -1,7 +1,7 @@
 // Every picture of the game, by number.
 #include "artwork.h"
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "ending_screens.h"
 #include "fight_scenes.h"
 #include "map_picture.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "board/board_data.h"
-#include "board/walk_directions.h"
+#include "core/board_data.h"
+#include "core/walk_directions.h"
 
 namespace {
 

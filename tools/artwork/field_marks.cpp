@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "entrances.h"
 #include "materials.h"
 #include "paths.h"

@@ -1,7 +1,7 @@
 // The land around the paths of each map: its name and its roads.
 #include "landscape.h"
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "noise.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The key to the map: what the stones and marks along the paths mean.
 #include "legend.h"
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "field_marks.h"
 #include "paths.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "field_marks.h"
 #include "landscape.h"
 #include "materials.h"

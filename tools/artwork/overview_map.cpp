@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "grounds.h"
 #include "landscape.h"
 #include "legend.h"

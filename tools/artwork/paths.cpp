@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 
 namespace {
 

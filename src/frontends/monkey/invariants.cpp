@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "board/board_data.h"
-#include "board/find_field.h"
-#include "core/save_file_checks.h"
-#include "core/save_file_format.h"
+#include "core/board_data.h"
+#include "core/find_field.h"
 #include "core/spell_charges.h"
-#include "core/stored_game.h"
+#include "saves/save_file_checks.h"
+#include "saves/save_file_format.h"
+#include "saves/stored_game.h"
 
 namespace monkey {
 

@@ -1,7 +1,7 @@
 // The monkey's host: what the screen tells about the game's moment, and the checks at each input.
 #include "frontends/monkey/monkey_host.h"
 
-#include "core/slot_files.h"
+#include "saves/slot_files.h"
 #include "screen/message_line.h"
 
 namespace monkey {

@@ -3,10 +3,10 @@
 
 #include <random>
 
-#include "core/slot_files.h"
 #include "frontends/monkey/monkey_host.h"
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
+#include "saves/slot_files.h"
 
 namespace monkey {
 

@@ -3,8 +3,8 @@
 
 #include <exception>
 
-#include "core/start_up.h"
 #include "frontends/replay/replay_host.h"
+#include "turn/start_up.h"
 
 namespace replay {
 

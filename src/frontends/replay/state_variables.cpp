@@ -3,10 +3,10 @@
 
 #include <limits>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
+#include "core/item_catalogue.h"
 #include "frontends/replay/quoted.h"
-#include "places/item_catalogue.h"
 #include "platform/mouse_driver.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"

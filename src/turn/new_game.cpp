@@ -1,13 +1,13 @@
 // A new game: load one, or ask for the number of players and their names and deal the races.
-#include "core/new_game.h"
+#include "turn/new_game.h"
 
 #include <string>
 
 #include "core/game_state.h"
-#include "core/saved_games.h"
-#include "places/item_catalogue.h"
+#include "core/item_catalogue.h"
 #include "platform/host.h"
 #include "platform/random.h"
+#include "saves/saved_games.h"
 #include "screen/characters.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"

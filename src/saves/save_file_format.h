@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/stored_game.h"
+#include "saves/stored_game.h"
 
 // The file's bytes: code page 437, one value a line, every line ended by CR LF.
 std::string FormatSaveFile(const StoredGame& game);

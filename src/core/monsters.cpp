@@ -1,5 +1,5 @@
 // The monster catalogue and the choice of a monster from a group.
-#include "combat/monsters.h"
+#include "core/monsters.h"
 
 #include "platform/cp437.h"
 #include "platform/random.h"

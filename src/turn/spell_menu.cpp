@@ -1,11 +1,9 @@
 // The spell menu of the turn: the spells the hero holds, one of them cast by key or click.
-#include "board/spell_menu.h"
+#include "turn/spell_menu.h"
 
 #include <string>
 #include <vector>
 
-#include "board/spell_casts.h"
-#include "board/walk.h"
 #include "core/game_state.h"
 #include "core/spell_charges.h"
 #include "platform/cp437.h"
@@ -16,6 +14,8 @@
 #include "screen/menu_choice.h"
 #include "screen/mouse_input.h"
 #include "screen/pointer_box.h"
+#include "turn/spell_casts.h"
+#include "turn/walk.h"
 
 namespace {
 constexpr int TextX = 10;

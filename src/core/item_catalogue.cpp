@@ -1,5 +1,5 @@
 // The fixed catalogue of races, items, spells and levels, and the shop lists of each race.
-#include "places/item_catalogue.h"
+#include "core/item_catalogue.h"
 
 #include "platform/cp437.h"
 

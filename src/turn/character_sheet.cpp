@@ -1,14 +1,14 @@
 // The character sheet of a hero: his values, his gear, his toll fields and formula parts.
-#include "core/character_sheet.h"
+#include "turn/character_sheet.h"
 
 #include <string>
 #include <string_view>
 
-#include "board/board_data.h"
 #include "board/inscriptions.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
-#include "places/item_catalogue.h"
+#include "core/item_catalogue.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "screen/dialogs.h"

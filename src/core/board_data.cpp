@@ -1,10 +1,10 @@
 // The board tables, decoded from the maps' position lines at compile time, and the passages.
-#include "board/board_data.h"
+#include "core/board_data.h"
 
 #include <initializer_list>
 #include <string_view>
 
-#include "board/walk_directions.h"
+#include "core/walk_directions.h"
 
 constexpr std::array<LongStepRecord, 12> LongSteps = {{
     {2, 8, ExitLeft, 7},

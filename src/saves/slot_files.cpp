@@ -1,5 +1,5 @@
 // Slot files on disk, replaced by write-temporary, flush and rename.
-#include "core/slot_files.h"
+#include "saves/slot_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

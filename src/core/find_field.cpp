@@ -1,9 +1,9 @@
 // The position search over the board of the map on the screen.
-#include "board/find_field.h"
+#include "core/find_field.h"
 
 #include <cstdlib>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 #include "screen/pictures.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/board_data.h"
+#include "core/board_data.h"
 #include "core/game_state.h"
 
 struct StoredGame {

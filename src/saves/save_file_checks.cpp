@@ -1,12 +1,12 @@
 // The checks that keep a damaged or edited slot file from reaching the game.
-#include "core/save_file_checks.h"
+#include "saves/save_file_checks.h"
 
 #include <cstdlib>
 
-#include "board/board_data.h"
-#include "board/find_field.h"
+#include "core/board_data.h"
+#include "core/find_field.h"
+#include "core/item_catalogue.h"
 #include "core/spell_charges.h"
-#include "places/item_catalogue.h"
 
 namespace {
 constexpr int MaxSpellsKnown = 3;

@@ -1,13 +1,13 @@
 // The save and load commands: their questions on the message line and what follows the answer.
-#include "core/saved_games.h"
+#include "saves/saved_games.h"
 
 #include <optional>
 #include <string>
 
 #include "core/game_state.h"
 #include "core/hero_view.h"
-#include "core/save_file_format.h"
-#include "core/slot_files.h"
+#include "saves/save_file_format.h"
+#include "saves/slot_files.h"
 #include "screen/characters.h"
 #include "screen/delay.h"
 #include "screen/interaction.h"

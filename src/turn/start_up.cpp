@@ -1,19 +1,19 @@
 // Start-up, the title, the start of a game, the turn loop and the end of the program.
-#include "core/start_up.h"
+#include "turn/start_up.h"
 
 #include <cstdio>
 
 #include "board/inscriptions.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
-#include "core/new_game.h"
-#include "core/turn_loop.h"
 #include "platform/host.h"
 #include "screen/delay.h"
 #include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
 #include "screen/power_on.h"
+#include "turn/new_game.h"
+#include "turn/turn_loop.h"
 
 namespace {
 constexpr uint8_t TitlePicture = 14;

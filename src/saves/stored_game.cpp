@@ -1,5 +1,5 @@
 // Copying the stored part of the game state into a StoredGame and back.
-#include "core/stored_game.h"
+#include "saves/stored_game.h"
 
 #include "screen/pictures.h"
 

@@ -1,5 +1,5 @@
 // What each spell of the spell menu does to the current hero and to his walk.
-#include "board/spell_casts.h"
+#include "turn/spell_casts.h"
 
 #include <algorithm>
 #include <string>

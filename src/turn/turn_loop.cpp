@@ -1,20 +1,20 @@
 // The turn loop's command cycle: whose turn it is, one command by key or toolbar button, tidy up.
-#include "core/turn_loop.h"
+#include "turn/turn_loop.h"
 
-#include "board/spell_menu.h"
-#include "board/walk.h"
-#include "core/character_sheet.h"
-#include "core/end_turn.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
-#include "core/rest.h"
-#include "core/saved_games.h"
 #include "platform/display.h"
+#include "saves/saved_games.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
 #include "screen/toolbar.h"
+#include "turn/character_sheet.h"
+#include "turn/end_turn.h"
+#include "turn/rest.h"
+#include "turn/spell_menu.h"
+#include "turn/walk.h"
 
 namespace {
 constexpr uint8_t CtrlS = 19;

@@ -1,22 +1,22 @@
 // The walk: the die, reading the directions, the steps, the field events and the meetings.
-#include "board/walk.h"
+#include "turn/walk.h"
 
 #include <string>
 
-#include "board/board_data.h"
 #include "board/crossing.h"
-#include "board/find_field.h"
 #include "board/inscriptions.h"
 #include "board/map_passages.h"
 #include "board/toll_fields.h"
-#include "board/walk_directions.h"
 #include "board/walk_pad.h"
 #include "combat/duel.h"
 #include "combat/monster_fight.h"
-#include "combat/monsters.h"
 #include "combat/region_encounter.h"
+#include "core/board_data.h"
+#include "core/find_field.h"
 #include "core/game_state.h"
 #include "core/hero_view.h"
+#include "core/monsters.h"
+#include "core/walk_directions.h"
 #include "places/guild.h"
 #include "places/healer.h"
 #include "places/horse_stable.h"

@@ -1,14 +1,14 @@
 // Resting: 3 life points per level, every third rest the race spells, and the end of the turn.
-#include "core/rest.h"
+#include "turn/rest.h"
 
 #include <bit>
 
-#include "core/end_turn.h"
 #include "core/game_state.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/mouse_input.h"
+#include "turn/end_turn.h"
 
 namespace {
 constexpr uint8_t RaceSpellBits = 7;

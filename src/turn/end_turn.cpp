@@ -1,5 +1,5 @@
 // Passing the turn to the next hero.
-#include "core/end_turn.h"
+#include "turn/end_turn.h"
 
 #include "core/game_state.h"
 #include "core/hero_view.h"

@@ -1,12 +1,12 @@
 // Writing and reading the lines of a slot file; one list of the lines serves both directions.
-#include "core/save_file_format.h"
+#include "saves/save_file_format.h"
 
 #include <concepts>
 #include <limits>
 #include <string>
 #include <utility>
 
-#include "core/save_file_checks.h"
+#include "saves/save_file_checks.h"
 
 namespace {
 // The lines before the heroes, in file order. Game is StoredGame, const when writing.
