@@ -48,6 +48,16 @@ uint8_t Ramp(int x, int y, double t, std::initializer_list<uint8_t> colours) {
   return DitherOn(x, y, level) ? colours.begin()[step + 1] : colours.begin()[step];
 }
 
+uint8_t StepRamp(int x, int y, double t, std::initializer_list<uint8_t> colours, double blend) {
+  const int steps = static_cast<int>(colours.size()) - 1;
+  const double at = std::clamp(t, 0.0, 1.0) * steps;
+  const int step = std::min(static_cast<int>(at), steps - 1);
+  const double within = at - step;
+  if (within < 0.5 - blend / 2) return colours.begin()[step];
+  if (within > 0.5 + blend / 2) return colours.begin()[step + 1];
+  return ((x + y) & 1) == 0 ? colours.begin()[step + 1] : colours.begin()[step];
+}
+
 Ink Dither(uint8_t a, uint8_t b, int level) {
   return [a, b, level](int x, int y) { return DitherOn(x, y, level) ? b : a; };
 }
@@ -64,6 +74,22 @@ void AddEllipse(Mask& mask, int cx, int cy, int rx, int ry) {
     for (int x = cx - rx; x <= cx + rx; ++x) {
       const double u = (x - cx) / ax, v = (y - cy) / ay;
       if (u * u + v * v <= 1.0) mask.Add(x, y);
+    }
+  }
+}
+
+void AddRound(Mask& mask, int cx, int cy, int radius) {
+  const double ax = radius + 0.5, ay = radius / PixelAspect + 0.5;
+  const int reach = static_cast<int>(ay);
+  const auto inside = [&](int x, int y) {
+    const double u = (x - cx) / ax, v = (y - cy) / ay;
+    return u * u + v * v <= 1.0;
+  };
+  for (int y = cy - reach; y <= cy + reach; ++y) {
+    // A pole row of a single pixel reads as a nub: the shape starts a row further in.
+    if (radius > 1 && (y == cy - reach || y == cy + reach) && !inside(cx + 1, y)) continue;
+    for (int x = cx - radius; x <= cx + radius; ++x) {
+      if (inside(x, y)) mask.Add(x, y);
     }
   }
 }
@@ -148,6 +174,12 @@ void FillRect(Canvas& canvas, int left, int top, int right, int bottom, const In
 void FillEllipse(Canvas& canvas, int cx, int cy, int rx, int ry, const Ink& ink) {
   Mask mask;
   AddEllipse(mask, cx, cy, rx, ry);
+  Paint(canvas, mask, ink);
+}
+
+void FillRound(Canvas& canvas, int cx, int cy, int radius, const Ink& ink) {
+  Mask mask;
+  AddRound(mask, cx, cy, radius);
   Paint(canvas, mask, ink);
 }
 

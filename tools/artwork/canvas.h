@@ -71,10 +71,19 @@ bool DitherOn(int x, int y, int level);
 // A run of tones: t from 0 to 1 passes through the colours in order, each step dithered into the
 // next, so light and shade fall off without bands.
 uint8_t Ramp(int x, int y, double t, std::initializer_list<uint8_t> colours);
+// A run of tones in flat steps: t from 0 to 1 passes through the colours, and each step meets the
+// next in a 50% checker only (`blend` of a step wide), so the tones show no sparse dots.
+uint8_t StepRamp(int x, int y, double t, std::initializer_list<uint8_t> colours,
+                 double blend = 0.25);
 
 // Shapes laid into a mask.
 void AddRect(Mask& mask, int left, int top, int right, int bottom);
 void AddEllipse(Mask& mask, int cx, int cy, int rx, int ry);
+// The screen's pixels are 1.37 times as tall as they are wide.
+inline constexpr double PixelAspect = 1.37;
+// A shape that looks round on the screen: `radius` pixels to each side, radius / 1.37 lines up and
+// down, without lone pixels at its top and bottom.
+void AddRound(Mask& mask, int cx, int cy, int radius);
 // Corners in drawing order; the polygon is filled by the even-odd rule at pixel centres.
 void AddPolygon(Mask& mask, std::initializer_list<std::array<int, 2>> corners);
 // A line of the given width with round ends.
@@ -92,6 +101,7 @@ void EdgeLight(Canvas& canvas, const Mask& mask, int dx, int dy, uint8_t colour)
 // Shorthands for one shape painted at once.
 void FillRect(Canvas& canvas, int left, int top, int right, int bottom, const Ink& ink);
 void FillEllipse(Canvas& canvas, int cx, int cy, int rx, int ry, const Ink& ink);
+void FillRound(Canvas& canvas, int cx, int cy, int radius, const Ink& ink);
 void DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2, uint8_t colour);
 void DrawThickLine(Canvas& canvas, int x1, int y1, int x2, int y2, int width, uint8_t colour);
 // An outlined shape: fill, then a one-pixel outline.

@@ -3,23 +3,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "noise.h"
 
+namespace {
+
+// Bands of sky from the top down, each a share of the height, narrowing towards the horizon.
+struct Band {
+  uint8_t Colour;
+  double Share;
+};
+constexpr Band NightBands[] = {{Black, 0.5}, {Blue, 0.32}, {LightBlue, 0.18}};
+constexpr Band DuskBands[] = {
+    {Blue, 0.24}, {Magenta, 0.24}, {Red, 0.2}, {LightRed, 0.18}, {Yellow, 0.14}};
+constexpr Band DayBands[] = {{Blue, 0.22}, {LightBlue, 0.6}, {LightCyan, 0.18}};
+
+}  // namespace
+
 void DrawSky(Canvas& canvas, int top, int bottom, SkyKind kind) {
   const int height = bottom - top + 1;
+  std::span<const Band> bands = kind == SkyKind::Night  ? std::span<const Band>(NightBands)
+                                : kind == SkyKind::Dusk ? std::span<const Band>(DuskBands)
+                                                        : std::span<const Band>(DayBands);
   FillRect(canvas, 0, top, PictureWidth - 1, bottom, [=](int x, int y) -> uint8_t {
-    // Long, gentle waves in the tone keep the dither steps from lining up into bands.
-    const double t = double(y - top) / height + std::sin(x * 0.031 + y * 0.07) * 0.012 +
-                     (SmoothNoise(x, y, 24, 7) - 0.5) * 0.03;
-    switch (kind) {
-      case SkyKind::Night:
-        return Ramp(x, y, t * t, {Black, Blue, Blue, LightBlue});
-      case SkyKind::Dusk:
-        return Ramp(x, y, t, {Blue, Magenta, Red, LightRed, Yellow});
-      default:
-        return Ramp(x, y, t, {Blue, LightBlue, LightBlue, LightCyan});
+    // Each band meets the next in a checker strip a few lines high, its edges wavering.
+    double edge = top;
+    for (size_t i = 0; i + 1 < bands.size(); ++i) {
+      edge += bands[i].Share * height;
+      const double wave =
+          std::sin(x * 0.019 + i * 1.7) * 3 + (SmoothNoise(x, y, 20, 7 + i) - 0.5) * 6;
+      const double strip = 2 + bands[i].Share * height * 0.05;
+      if (y < edge + wave - strip) return bands[i].Colour;
+      if (y < edge + wave + strip)
+        return ((x + y) & 1) == 0 ? bands[i + 1].Colour : bands[i].Colour;
     }
+    return bands.back().Colour;
   });
 }
 
@@ -39,27 +58,40 @@ void DrawStars(Canvas& canvas, int top, int bottom, int count, uint32_t seed) {
 }
 
 void DrawMoon(Canvas& canvas, int x, int y, int radius) {
+  // A faint ring of light in the air around it, as a checker over the dark sky.
   Mask halo;
-  AddEllipse(halo, x, y, radius + 4, radius + 4);
+  AddRound(halo, x, y, radius + 5);
   Paint(canvas, halo, [&canvas](int px, int py) -> uint8_t {
-    return DitherOn(px, py, 3) ? LightBlue : canvas.At(px, py);
+    const uint8_t sky = canvas.At(px, py);
+    return ((px + py) & 1) == 0 && (sky == Black || sky == Blue) ? LightBlue : sky;
   });
   Mask moon;
-  AddEllipse(moon, x, y, radius, radius);
+  AddRound(moon, x, y, radius);
   Paint(canvas, moon, [=](int px, int py) -> uint8_t {
-    const double spots = SmoothNoise(px, py, 4, 9);
-    if (spots > 0.7) return LightGrey;
-    return (px - x) + (py - y) > radius / 2 && DitherOn(px, py, 6) ? LightGrey : White;
+    // Lit from the upper left: the far side turns grey, with a checker where light meets shade.
+    const double dx = (px - x) / (radius + 0.5), dy = (py - y) * PixelAspect / (radius + 0.5);
+    const double shade = dx * 0.7 + dy * 0.5 + (SmoothNoise(px, py, 5, 8) - 0.5) * 0.2;
+    if (shade > 0.62) return LightGrey;
+    // The seas: a few grey patches of a few pixels each, round on the screen.
+    const double sea =
+        SmoothNoise(px * 10 / 14, static_cast<int>(py * PixelAspect * 10 / 14), 6, 9);
+    if (sea > 0.7) return LightGrey;
+    if (shade > 0.5 || sea > 0.64) return ((px + py) & 1) == 0 ? LightGrey : White;
+    return White;
   });
 }
 
 void DrawSun(Canvas& canvas, int x, int y, int radius) {
+  // Its glare on the sky: a ring of checker, then the disc with a white-hot middle.
   Mask glow;
-  AddEllipse(glow, x, y, radius + 6, radius + 6);
+  AddRound(glow, x, y, radius + 6);
   Paint(canvas, glow, [&canvas](int px, int py) -> uint8_t {
-    return DitherOn(px, py, 6) ? Yellow : canvas.At(px, py);
+    return ((px + py) & 1) == 0 ? Yellow : canvas.At(px, py);
   });
-  FillEllipse(canvas, x, y, radius, radius, Dither(Yellow, White, 4));
+  FillRound(canvas, x, y, radius + 2,
+            [](int px, int py) -> uint8_t { return ((px + py) & 1) == 0 ? White : Yellow; });
+  FillRound(canvas, x, y, radius, Solid(Yellow));
+  FillRound(canvas, x - radius / 4, y - radius / 5, radius * 2 / 3, Solid(White));
 }
 
 // A heaped cloud with a flat underside: lit on its upper left, shadowed below.

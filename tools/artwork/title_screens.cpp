@@ -24,7 +24,8 @@ void DrawCastle(Canvas& canvas, int x, int y) {
   AddPolygon(castle, {{x - 42, y - 44}, {x - 34, y - 56}, {x - 26, y - 44}});
   AddPolygon(castle, {{x + 26, y - 50}, {x + 34, y - 64}, {x + 42, y - 50}});
   AddPolygon(castle, {{x - 10, y - 60}, {x, y - 76}, {x + 10, y - 60}});
-  Blob(canvas, castle, Dither(Black, Blue, 3), Black);
+  Blob(canvas, castle, Solid(Black), Black);
+  EdgeLight(canvas, castle, -1, 0, Blue);
   // Lit windows.
   for (const Point& w : {Point{x - 35, y - 36}, Point{x + 33, y - 40}, Point{x - 2, y - 48},
                          Point{x + 2, y - 34}, Point{x - 18, y - 14}, Point{x + 14, y - 14}}) {
@@ -39,18 +40,18 @@ Canvas DrawTitleScreen() {
   DrawSky(canvas, 0, 230, SkyKind::Night);
   DrawStars(canvas, 0, 200, 260, 141);
   DrawMoon(canvas, 594, 50, 20);
-  DrawRidge(canvas, 210, 70, 160, Dither(Blue, Black, 6), LightBlue, 142);
+  DrawRidge(canvas, 210, 70, 160, Dither(Blue, Black, 8), LightBlue, 142);
   DrawCastle(canvas, 500, 190);
-  DrawRidge(canvas, 240, 50, 110, Dither(Black, Blue, 3), Blue, 143);
+  DrawRidge(canvas, 240, 50, 110, Solid(Black), Blue, 143);
   // Moonlit grass, darker into the distance, with tufts in front.
   FillRect(canvas, 0, 240, PictureWidth - 1, PictureHeight - 1, [](int x, int y) -> uint8_t {
     const double near = (y - 240) / 110.0;
-    return Ramp(x, y, 0.1 + near * 0.3 + (SmoothNoise(x, y, 30, 144) - 0.5) * 0.14,
-                {Black, Green, LightGreen});
+    return StepRamp(x, y, 0.12 + near * 0.5 + (SmoothNoise(x, y, 40, 144) - 0.5) * 0.1,
+                    {Black, Green, Green, LightGreen}, 0.2);
   });
   Mask front;
   AddRect(front, 0, 280, PictureWidth - 1, PictureHeight - 1);
-  DrawTufts(canvas, front, 220, Green, 145);
+  DrawTufts(canvas, front, 160, LightGreen, 145);
   // The path of runes winds from the viewer up to the castle.
   for (int i = 0; i < 16; ++i) {
     const double t = i / 15.0;
@@ -59,7 +60,8 @@ Canvas DrawTitleScreen() {
     const int size = 4 - static_cast<int>(t * 3);
     Mask stone;
     AddEllipse(stone, x, y, 7 + size * 3, 3 + size);
-    Blob(canvas, stone, Dither(DarkGrey, LightGrey, 4), Black);
+    Blob(canvas, stone, Solid(DarkGrey), Black);
+    EdgeLight(canvas, stone, 0, -1, LightGrey);
     DrawRune(canvas, i, x - size * 2, y - size * 3 + 1, size > 1 ? size - 1 : 1,
              i % 3 ? LightCyan : Yellow);
   }
