@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/prompt_note.h"
+
 namespace pc {
 
 // What the game was asking when it polled.
@@ -29,6 +31,9 @@ class Host {
     (void)x, (void)y, (void)colour, (void)cp437;
   }
   virtual void NotePicture(int number, bool found) { (void)number, (void)found; }
+  // What the prompt that starts waiting accepts, and a note of kind None when it is over. Carries
+  // nothing of the heroes: a host that needs them reads the game state.
+  virtual void NotePrompt(const PromptNote& note) { (void)note; }
 };
 
 // Thrown by a host to end the program at once from any prompt (window closed, script used up).

@@ -1,8 +1,10 @@
 // The save and load commands: their questions on the message line and what follows the answer.
 #include "saves/saved_games.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/game_state.h"
 #include "core/hero_view.h"
@@ -14,6 +16,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/pictures.h"
+#include "screen/prompt_scope.h"
 #include "screen/tokens.h"
 
 namespace {
@@ -23,10 +26,25 @@ const std::filesystem::path SlotFolder = ".";
 
 bool IsSlot(uint8_t key) { return key >= FirstSlot && key <= LastSlot; }
 
+// The letters of the slots named, then Esc, for the prompt note.
+struct SlotKeys {
+  std::array<pc::PromptKey, 6> Keys{};
+  size_t Count = 0;
+  explicit SlotKeys(std::string_view slots) {
+    for (const char slot : slots) Keys[Count++] = {static_cast<uint8_t>(slot)};
+    Keys[Count++] = {Esc};
+  }
+  pc::PromptNote Note() const {
+    return {.Kind = pc::PromptKind::Menu, .Keys = std::span(Keys).first(Count), .Clicks = false};
+  }
+};
+
 void AskSlotToSave() {
   ShowMessage("Welches Spiel speichern ?  A B C D E [ESC]");
   FlushKeyboard();
   LastKey = 0;
+  const SlotKeys keys("ABCDE");
+  const PromptScope scope(keys.Note());
   do {
     // F7 to F10 carry the scan codes of "A" to "D": an extended key chooses no slot.
     LastKey = UpCase(ReadPlainKey());
@@ -54,6 +72,8 @@ void AskSlotToLoad(const std::string& slots) {
   ShowMessage(prompt + "[ESC]");
   FlushKeyboard();
   LastKey = 0;
+  const SlotKeys keys(slots);
+  const PromptScope scope(keys.Note());
   do {
     LastKey = UpCase(ReadPlainKey());
   } while (LastKey != Esc && slots.find(static_cast<char>(LastKey)) == std::string::npos);

@@ -7,11 +7,14 @@
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/mouse_input.h"
+#include "screen/prompt_scope.h"
 
 namespace {
 bool ClickCounted(ReleaseRule rule) {
   return rule == ReleaseRule::ExactlyOne ? MouseReleases == 1 : MouseReleases != 0;
 }
+
+constexpr pc::PromptKey YesNoKeys[] = {{'J', false, "Ja"}, {'N', false, "Nein"}};
 }  // namespace
 
 WaitEnd WaitForInput(ReleaseRule rule) {
@@ -25,12 +28,14 @@ WaitEnd WaitForInput(ReleaseRule rule) {
 }
 
 WaitEnd WaitForKeyOrClick(ReleaseRule rule) {
+  const PromptScope scope({.Kind = pc::PromptKind::Wait});
   const WaitEnd end = WaitForInput(rule);
   if (end != WaitEnd::Click) FlushKeyboard();
   return end;
 }
 
 WaitEnd TimedWait(bool clicksCount) {
+  const PromptScope scope({.Kind = pc::PromptKind::TimedWait, .Clicks = clicksCount});
   for (int poll = 0; poll < 100; ++poll) {
     Delay(15);
     if (clicksCount) {
@@ -46,6 +51,7 @@ void AskYesNo(const std::string& question) {
   ShowMessage(question);
   FlushKeyboard();
   LastKey = 0;
+  const PromptScope scope({.Kind = pc::PromptKind::YesNo, .Keys = YesNoKeys, .Clicks = false});
   do {
     LastKey = UpCase(ReadPlainKey());
   } while (LastKey != 'J' && LastKey != 'N');
@@ -63,6 +69,7 @@ void YesNoChoice(int y, const YesNoPointer& pointer) {
   pc::Rectangle(100, y - 2, 146, y + 8);
   pc::SetLineThickness(3);
   ShowPointerIn(pointer.Box, pointer.Place);
+  const PromptScope scope({.Kind = pc::PromptKind::YesNo, .Keys = YesNoKeys});
   do {
     LastKey = 0;
     if (WaitForInput(pointer.Release) == WaitEnd::Click) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/prompt_note.h"
 #include "screen/interaction.h"
 
 // Rows Top..Bottom (counted from the menu's click base) stand for Key. Where bands overlap, the
@@ -25,6 +26,8 @@ struct MenuChoice {
   ReleaseRule Release = ReleaseRule::Any;
   // Screen row of band row 0; mouse rows are screen rows, dialog rows start at the dialog's top.
   int ClickBase = 100;
+  // Names of the keys for the prompt note; a key without one is noted without a name.
+  std::span<const pc::PromptKey> Labels{};
 };
 
 // Waits until a key of the menu is typed or a click lands in a band whose key the menu takes,

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/cp437.h"
 #include "screen/characters.h"
 #include "screen/menu_choice.h"
 
@@ -26,7 +27,7 @@ std::string PriceLine(int position, const std::string& name, std::string_view ga
 uint8_t ChoosePriceLine(const PriceList& list) {
   const int count = std::min(list.Count, MaxLines);
   std::array<MenuBand, MaxLines + 1> bands{};
-  std::string keys(1, static_cast<char>(Esc));
+  std::string keys;
   const int back = BackRow(list);
   bands[0] = {back - 1, back + 8, Esc};
   for (int k = 0; k < count; ++k) {
@@ -35,5 +36,9 @@ uint8_t ChoosePriceLine(const PriceList& list) {
     bands[k + 1] = {k == 0 ? row : row - 1, row + 8, digit};
     keys += static_cast<char>(digit);
   }
-  return ChooseMenuLine({.Bands = std::span(bands).first(count + 1), .Keys = keys});
+  keys += static_cast<char>(Esc);
+  static const std::string backLabel = pc::Cp437("Zurück");
+  const pc::PromptKey labels[] = {{Esc, false, backLabel}};
+  return ChooseMenuLine(
+      {.Bands = std::span(bands).first(count + 1), .Keys = keys, .Labels = labels});
 }

@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "screen/characters.h"
 #include "screen/keyboard_input.h"
+#include "screen/prompt_scope.h"
 
 namespace {
 constexpr int CellWidth = 8;
@@ -17,6 +18,7 @@ void DrawCell(const TextEntry& entry, int cell, uint8_t c, int colour) {
 
 std::string EnterText(const TextEntry& entry) {
   std::string text;
+  const PromptScope scope({.Kind = pc::PromptKind::Text, .Clicks = false});
   for (;;) {
     LastKey = ReadPlainKey();
     if (entry.Takes(LastKey)) {

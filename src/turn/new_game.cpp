@@ -12,6 +12,7 @@
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
+#include "screen/prompt_scope.h"
 #include "screen/text_entry.h"
 
 namespace {
@@ -34,6 +35,8 @@ void DealRaces() {
 void AskPlayerCount() {
   ShowMessage("Wieviele Personen (1...4) ? ");
   FlushKeyboard();
+  static constexpr pc::PromptKey counts[] = {{'1'}, {'2'}, {'3'}, {'4'}};
+  const PromptScope scope({.Kind = pc::PromptKind::Menu, .Keys = counts, .Clicks = false});
   do {
     LastKey = ReadKey();
   } while (LastKey < '1' || LastKey > '4');

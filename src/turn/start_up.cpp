@@ -12,6 +12,7 @@
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
 #include "screen/power_on.h"
+#include "screen/prompt_scope.h"
 #include "turn/new_game.h"
 #include "turn/turn_loop.h"
 
@@ -22,6 +23,7 @@ constexpr uint8_t ClosingPicture = 16;
 
 void ShowTitle() {
   ShowPicture(TitlePicture);
+  const PromptScope scope({.Kind = pc::PromptKind::Wait});
   for (;;) {
     QueryReleases();
     if (MouseReleases != 0) return;

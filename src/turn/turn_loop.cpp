@@ -9,6 +9,7 @@
 #include "screen/message_line.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
+#include "screen/prompt_scope.h"
 #include "screen/toolbar.h"
 #include "turn/character_sheet.h"
 #include "turn/end_turn.h"
@@ -33,6 +34,13 @@ struct CommandEntry {
 const CommandEntry Commands[] = {
     {CtrlS, 1, SaveGame}, {CtrlL, 2, LoadGame}, {'R', 3, Rest},     {'A', 4, ShowCharacterSheet},
     {'Z', 6, SpellMenu},  {'G', 9, Walk},       {'W', 10, EndTurn},
+};
+
+// The commands as the prompt note names them, in the order of the toolbar.
+constexpr pc::PromptKey CommandKeys[] = {
+    {CtrlS, false, "Speichern"}, {CtrlL, false, "Laden"}, {'R', false, "Rast"},
+    {'A', false, "Anzeige"},     {'Z', false, "Zauber"},  {'G', false, "Gehen"},
+    {'W', false, "Weiter"},
 };
 
 void RunCommandOfKey(uint8_t key) {
@@ -75,10 +83,13 @@ void RunCommandCycle() {
   FlushKeyboard();
   LastKey = 0;
   MouseReleases = 0;
-  for (;;) {
-    QueryReleases();
-    if (MouseReleases != 0) break;
-    if (KeyPressed()) break;
+  {
+    const PromptScope scope({.Kind = pc::PromptKind::Command, .Keys = CommandKeys});
+    for (;;) {
+      QueryReleases();
+      if (MouseReleases != 0) break;
+      if (KeyPressed()) break;
+    }
   }
   HidePointer();
 

@@ -28,6 +28,7 @@
 #include "screen/message_line.h"
 #include "screen/mouse_input.h"
 #include "screen/pictures.h"
+#include "screen/prompt_scope.h"
 
 namespace {
 struct Point {
@@ -42,6 +43,11 @@ constexpr int PointerBoxBottom = 333;
 constexpr Point PointerStart = {510, 300};
 
 bool IsDirection(uint8_t key) { return DirectionOfKey(key).Exit != 0; }
+
+constexpr pc::PromptKey DirectionKeys[] = {{KeyUp, true, "hoch"},
+                                           {KeyLeft, true, "links"},
+                                           {KeyRight, true, "rechts"},
+                                           {KeyDown, true, "runter"}};
 
 void FightMonsterOfGroup(int first) { FightMonster(MonsterOfGroup(first), CurrentHero()); }
 
@@ -88,6 +94,7 @@ uint8_t RollDie(const PlayerRecord& hero) {
 // Waits for an arrow key or a click on the arrow pad; a click moves the pointer's place.
 void ReadDirection(Point& pointer) {
   ShowPointer();
+  const PromptScope scope({.Kind = pc::PromptKind::Direction, .Keys = DirectionKeys});
   do {
     LastKey = 0;
     if (WaitForInput(ReleaseRule::ExactlyOne) == WaitEnd::Click) {

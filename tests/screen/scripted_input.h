@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
+#include "platform/prompt_note.h"
 #include "screen/keyboard_input.h"
 
 namespace scripted {
@@ -27,6 +28,14 @@ inline Input Extended(uint8_t scanCode) { return {Input::ExtendedKey, scanCode};
 inline Input Click(int x, int y) { return {Input::Click, x, y}; }
 // Two releases before the game looks: only prompts that take any number of releases see it.
 inline Input DoubleClick(int x, int y) { return {Input::DoubleClick, x, y}; }
+
+// A prompt note as the host kept it: its keys written as "key label" pairs, one per line, a key
+// beyond the printable ones by its number, an extended key as "0 " and its scan code.
+struct NotedPrompt {
+  pc::PromptKind Kind = pc::PromptKind::None;
+  std::string Keys;
+  bool Clicks = true;
+};
 
 struct DrawnText {
   int X, Y, Colour;
@@ -45,6 +54,7 @@ class ScriptedHost : public FakeHost {
 
   void Poll(pc::PollKind kind) override {
     FakeHost::Poll(kind);
+    AtPolls.push_back(Prompt);
     if (pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount != 0) return;
     if (queue_.empty()) {
       // A prompt still waiting when the input is used up would wait for ever.
@@ -73,9 +83,23 @@ class ScriptedHost : public FakeHost {
     Drawn.push_back({x, y, colour, std::string(cp437)});
   }
 
+  void NotePrompt(const pc::PromptNote& note) override {
+    Prompt = {note.Kind, "", note.Clicks};
+    for (const pc::PromptKey& key : note.Keys) {
+      const bool printable = key.Key > ' ' && key.Key < 127;
+      Prompt.Keys +=
+          (key.Extended ? "0 " : "") +
+          (printable ? std::string(1, static_cast<char>(key.Key)) : std::to_string(key.Key)) + " " +
+          std::string(key.Label) + "\n";
+    }
+  }
+
   bool UsedUp() const { return queue_.empty(); }
 
   std::vector<DrawnText> Drawn;
+  // The prompt last noted, and the one noted at each poll.
+  NotedPrompt Prompt;
+  std::vector<NotedPrompt> AtPolls;
 
  private:
   static void Release(const Input& input) {
