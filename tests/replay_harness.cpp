@@ -56,6 +56,17 @@ int Spawn(const std::vector<std::string>& arguments, const fs::path& out, const 
 
 }  // namespace
 
+ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+  const TempFolder folder("runenpfad-program");
+  const fs::path out = fs::path(folder.Path()) / "out.txt",
+                 err = fs::path(folder.Path()) / "err.txt";
+  ProgramRun run;
+  run.ExitCode = Spawn(arguments, out, err);
+  run.Out = ReadFile(out);
+  run.Errors = ReadFile(err);
+  return run;
+}
+
 ReplayFolder::ReplayFolder()
     : folder_("runenpfad-replay"), gamePath_((fs::path(folder_.Path()) / "game").string()) {
   fs::create_directory(gamePath_);

@@ -77,5 +77,13 @@ void ExpectPointer(const ReplayRun& run, const Pointer& pointer);
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
+struct ProgramRun {
+  int ExitCode = -1;
+  std::string Out, Errors;  // standard output and standard error
+};
+
+// Runs a program (its full path first) to its end with no input.
+ProgramRun RunProgram(const std::vector<std::string>& arguments);
+
 // The folder that holds the built executables and, beside them, the built pictures.
 std::string BuildFolder();

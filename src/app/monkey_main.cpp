@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "frontends/monkey/monkey_jobs.h"
+#include "frontends/shared/command_line.h"
+#include "frontends/shared/run_ending.h"
 
 namespace {
 
+const char Program[] = "runenpfad-monkey";
 const char Usage[] =
     "usage: runenpfad-monkey --seed S --inputs N [--jobs J] [--out FILE]\n"
     "       runenpfad-monkey --check SCRIPT\n";
@@ -44,11 +47,11 @@ int main(int argc, char** argv) {
                                              {"--check", ""}};
   // Options come in pairs: a name and its value.
   for (int i = 1; i < argc; i += 2) {
-    if (!options.contains(argv[i]) || i + 1 == argc) {
-      std::cerr << Usage;
-      return 2;
-    }
-    options[argv[i]] = argv[i + 1];
+    const std::string name = argv[i];
+    if (!options.contains(name))
+      return frontend::UsageError(Program, "unknown option " + name, Usage);
+    if (i + 1 == argc) return frontend::UsageError(Program, name + " needs a value", Usage);
+    options[name] = argv[i + 1];
   }
   try {
     if (!options["--check"].empty()) {
@@ -57,8 +60,7 @@ int main(int argc, char** argv) {
       return rule.empty() ? 0 : 1;
     }
     if (options["--seed"].empty() || options["--inputs"].empty()) {
-      std::cerr << Usage;
-      return 2;
+      return frontend::UsageError(Program, "give --seed and --inputs, or --check", Usage);
     }
     // The jobs play in folders of their own.
     const std::filesystem::path out = std::filesystem::absolute(options["--out"]);
@@ -73,8 +75,10 @@ int main(int argc, char** argv) {
     std::cout << "shortest failing script (" << totals.Shortest.size() << " lines, " << totals.Rule
               << "): " << out.string() << "\n";
     return 1;
+  } catch (const std::invalid_argument& error) {
+    return frontend::UsageError(Program, error.what(), Usage);
   } catch (const std::exception& error) {
-    std::cerr << "runenpfad-monkey: " << error.what() << "\n";
-    return 2;
+    std::cerr << Program << ": " << error.what() << "\n";
+    return frontend::ExitFailed;
   }
 }

@@ -8,15 +8,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "frontends/replay/output_file.h"
-#include "frontends/replay/picture_folder.h"
 #include "frontends/replay/replay_run.h"
-#include "frontends/replay/screenshot.h"
 #include "frontends/replay/script.h"
 #include "frontends/replay/state_variables.h"
+#include "frontends/shared/command_line.h"
+#include "frontends/shared/output_file.h"
+#include "frontends/shared/picture_folder.h"
+#include "frontends/shared/run_ending.h"
+#include "frontends/shared/screenshot.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  const char* const program = "runenpfad-replay";
   const std::string usage =
       "usage: runenpfad-replay [--dir DIR] [--pictures DIR] [--trace FILE] [--state FILE] "
       "[--shot FILE] SCRIPT\n"
@@ -34,19 +37,18 @@ int main(int argc, char** argv) {
       std::cout << "runenpfad-replay " << RUNENPFAD_VERSION << "\n";
       return 0;
     }
-    if (options.contains(argument) && i + 1 < argc) {
+    if (options.contains(argument)) {
+      if (i + 1 == argc) return frontend::UsageError(program, argument + " needs a value", usage);
       options[argument] = argv[++i];
-    } else if (scriptPath.empty() && (argument == "-" || !argument.starts_with("-"))) {
-      scriptPath = argument;
+    } else if (argument != "-" && argument.starts_with("-")) {
+      return frontend::UsageError(program, "unknown option " + argument, usage);
+    } else if (!scriptPath.empty()) {
+      return frontend::UsageError(program, "give one script, not " + argument + " too", usage);
     } else {
-      std::cerr << usage;
-      return 1;
+      scriptPath = argument;
     }
   }
-  if (scriptPath.empty()) {
-    std::cerr << usage;
-    return 1;
-  }
+  if (scriptPath.empty()) return frontend::UsageError(program, "no script given", usage);
 
   try {
     std::ifstream file;
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
       script.emplace(std::move(text));
     } catch (const replay::ScriptError& error) {
       std::cerr << error.what();
-      return 2;
+      return frontend::ExitUsage;
     }
 
     // Output paths are meant from where the replay was started, not from the game's folder.
@@ -73,22 +75,26 @@ int main(int argc, char** argv) {
     }
     const std::string pictures =
         options["--pictures"].empty()
-            ? replay::PicturesOf(fs::read_symlink("/proc/self/exe")).string()
+            ? frontend::PicturesOf(fs::read_symlink("/proc/self/exe")).string()
             : fs::absolute(options["--pictures"]).string();
-    if (!options["--dir"].empty()) fs::current_path(options["--dir"]);
+    if (!options["--dir"].empty()) {
+      const std::string problem = frontend::EnterFolder(options["--dir"]);
+      if (!problem.empty()) return frontend::UsageError(program, "--dir: " + problem, usage);
+    }
 
     // The trace goes to its file as the run goes, so a long run keeps none of it in memory.
-    std::optional<replay::OutputStream> trace;
+    std::optional<frontend::OutputStream> trace;
     if (!options["--trace"].empty()) trace.emplace(options["--trace"]);
     const replay::ReplayResult result =
         replay::PlayReplay(*script, pictures, trace ? &trace->Stream() : nullptr);
-    if (!result.Failure.empty()) std::cerr << "runenpfad-replay: " << result.Failure << "\n";
+    if (!result.Failure.empty()) std::cerr << program << ": " << result.Failure << "\n";
     if (trace) trace->Finish();
-    if (!options["--state"].empty()) replay::WriteOutput(options["--state"], replay::DumpState());
-    if (!options["--shot"].empty()) replay::WriteOutput(options["--shot"], replay::ScreenshotPng());
+    if (!options["--state"].empty()) frontend::WriteOutput(options["--state"], replay::DumpState());
+    if (!options["--shot"].empty())
+      frontend::WriteOutput(options["--shot"], frontend::ScreenshotPng());
     return result.ExitCode;
   } catch (const std::exception& error) {
-    std::cerr << "runenpfad-replay: " << error.what() << "\n";
-    return 1;
+    std::cerr << program << ": " << error.what() << "\n";
+    return frontend::ExitFailed;
   }
 }

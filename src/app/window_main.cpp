@@ -9,6 +9,8 @@
 
 #include "frontends/sdl/command_line.h"
 #include "frontends/sdl/window_host.h"
+#include "frontends/shared/command_line.h"
+#include "frontends/shared/run_ending.h"
 #include "platform/host.h"
 #include "turn/start_up.h"
 
@@ -16,10 +18,8 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const window::CommandLine line =
       window::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!line.Error.empty()) {
-    std::fprintf(stderr, "runenpfad: %s\n%s", line.Error.c_str(), window::WindowUsage);
-    return 1;
-  }
+  const char* const program = "runenpfad";
+  if (!line.Error.empty()) return frontend::UsageError(program, line.Error, window::WindowUsage);
   if (line.Help) {
     std::fputs(window::WindowUsage, stdout);
     return 0;
@@ -31,14 +31,20 @@ int main(int argc, char** argv) {
   try {
     const fs::path pictures = window::PictureFolder(fs::read_symlink("/proc/self/exe"));
     // The recording's path counts from where the game was started, not from its saves folder.
-    std::ofstream recording;
-    if (!line.Recording.empty()) {
-      recording.open(line.Recording, std::ios::binary | std::ios::trunc);
-      if (!recording) throw std::runtime_error("cannot write " + line.Recording);
-    }
+    const std::string recordingPath =
+        line.Recording.empty() ? "" : fs::absolute(line.Recording).string();
     if (!line.SavesFolder.empty()) {
       if (line.MakeSavesFolder) fs::create_directories(line.SavesFolder);
-      fs::current_path(line.SavesFolder);
+      const std::string problem = frontend::EnterFolder(line.SavesFolder);
+      if (!problem.empty()) {
+        const std::string option = line.MakeSavesFolder ? "--data-folder: " : "--dir: ";
+        return frontend::UsageError(program, option + problem, window::WindowUsage);
+      }
+    }
+    std::ofstream recording;
+    if (!recordingPath.empty()) {
+      recording.open(recordingPath, std::ios::binary | std::ios::trunc);
+      if (!recording) throw std::runtime_error("cannot write " + line.Recording);
     }
     window::WindowSettings settings;
     settings.Recording = line.Recording.empty() ? nullptr : &recording;
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
     // The rules know no internal error; one (out of memory, say) ends the program with its
     // reason instead of an abort (docs/deviations.md).
     pc::SetHost(nullptr);
-    std::fprintf(stderr, "runenpfad: %s\n", error.what());
-    return 1;
+    std::fprintf(stderr, "%s: %s\n", program, error.what());
+    return frontend::ExitFailed;
   }
 }

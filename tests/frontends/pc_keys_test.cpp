@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontends/replay/key_names.h"
+#include "frontends/shared/key_names.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(PcKeysTest, EachKeyGivesTheKeystrokeTheReplayNamesOrNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(SDL_GetKeyName(c.Key)) + " with modifiers " +
                  std::to_string(c.Modifiers));
-    const auto expected = c.Name ? replay::NamedKey(c.Name) : std::nullopt;
+    const auto expected = c.Name ? frontend::NamedKey(c.Name) : std::nullopt;
     if (c.Name) {
       ASSERT_TRUE(expected.has_value());
     }

@@ -32,10 +32,11 @@ constexpr Folder Folders[] = {
     {"places", 5},
     {"saves", 5},
     {"turn", 6},
-    {"frontends/replay", 7},
+    {"frontends/shared", 7},
+    {"frontends/replay", 8},
     {"frontends/sdl", 8},
-    {"frontends/monkey", 8},
-    {"app", 9},
+    {"frontends/monkey", 9},
+    {"app", 10},
 };
 
 // The folder of a path under src/, or null when it lies in none.
@@ -199,10 +200,10 @@ class LayeringOfATree : public ::testing::Test {
     std::ofstream(path) << text;
   }
   void SetUp() override {
-    for (const char* header :
-         {"platform/display.h", "screen/dialogs.h", "core/game_state.h", "combat/duel.h",
-          "board/walk_pad.h", "places/bank.h", "saves/slot_files.h", "turn/walk.h",
-          "frontends/replay/script.h", "frontends/sdl/window_host.h"}) {
+    for (const char* header : {"platform/display.h", "screen/dialogs.h", "core/game_state.h",
+                               "combat/duel.h", "board/walk_pad.h", "places/bank.h",
+                               "saves/slot_files.h", "turn/walk.h", "frontends/shared/quoted.h",
+                               "frontends/replay/script.h", "frontends/sdl/window_host.h"}) {
       Write(header, "#pragma once\n");
     }
   }
@@ -218,7 +219,7 @@ TEST_F(LayeringOfATree, AllowsWhatEachLayerMayInclude) {
   Write("turn/walk.cpp", "#include \"places/bank.h\"\n#include \"saves/slot_files.h\"\n");
   Write(
       "frontends/sdl/window_host.cpp",
-      "#include <SDL.h>\n#include \"core/game_state.h\"\n#include \"frontends/replay/script.h\"\n");
+      "#include <SDL.h>\n#include \"core/game_state.h\"\n#include \"frontends/shared/quoted.h\"\n");
   Write("app/window_main.cpp", "#include \"frontends/sdl/window_host.h\"\n");
   EXPECT_EQ(Lines(LayeringFaults(folder.Path())), "");
 }
@@ -246,6 +247,9 @@ TEST_F(LayeringOfATree, NamesEachForbiddenInclude) {
        "turn/rest.cpp:1 includes frontends/sdl/window_host.h: not allowed by the layering"},
       {"frontends/replay/run.cpp", "#include \"frontends/sdl/window_host.h\"",
        "frontends/replay/run.cpp:1 includes frontends/sdl/window_host.h: not allowed by the "
+       "layering"},
+      {"frontends/sdl/recorder.cpp", "#include \"frontends/replay/script.h\"",
+       "frontends/sdl/recorder.cpp:1 includes frontends/replay/script.h: not allowed by the "
        "layering"},
       {"board/walk.cpp", "#include <SDL.h>",
        "board/walk.cpp:1 includes SDL.h: only frontends/sdl/ sees SDL"},

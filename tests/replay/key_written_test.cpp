@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frontends/replay/key_names.h"
+#include "frontends/shared/key_names.h"
 #include "frontends/replay/script.h"
 
 namespace {
@@ -14,7 +14,7 @@ TEST(KeyWrittenTest, EveryKeystrokeReadsBackAsItself) {
       const pc::Keystroke key = extended ? pc::Keystroke{0, static_cast<uint8_t>(n)}
                                          : pc::Keystroke{static_cast<uint8_t>(n), 0};
       if (!extended && n == 0) continue;  // character 0 is the start of an extended key
-      const std::string line = "key " + replay::KeyWritten(key) + "\n";
+      const std::string line = "key " + frontend::KeyWritten(key) + "\n";
       SCOPED_TRACE(line);
       const replay::Script script = replay::ParseScript(line);
       ASSERT_EQ(script.Commands.size(), 1u);
@@ -35,7 +35,7 @@ TEST(KeyWrittenTest, KeysAreWrittenAsAPlayerWouldReadThem) {
       {{19, 0}, "Ctrl+S"},    {{0, 72}, "Up"},        {{0, 68}, "F10"},    {{0, 15}, "ext 15"},
       {{127, 0}, "code 127"}, {{255, 0}, "code 255"},
   };
-  for (const Case& c : cases) EXPECT_EQ(replay::KeyWritten(c.Key), c.Written);
+  for (const Case& c : cases) EXPECT_EQ(frontend::KeyWritten(c.Key), c.Written);
 }
 
 }  // namespace

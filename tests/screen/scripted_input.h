@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "fake_host.h"
+#include "frontends/shared/input_handover.h"
 #include "platform/display.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
@@ -55,7 +56,7 @@ class ScriptedHost : public FakeHost {
   void Poll(pc::PollKind kind) override {
     FakeHost::Poll(kind);
     AtPolls.push_back(Prompt);
-    if (pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount != 0) return;
+    if (frontend::InputWaiting()) return;
     if (queue_.empty()) {
       // A prompt still waiting when the input is used up would wait for ever.
       if (++idlePolls_ > 1000) throw std::runtime_error("the prompt is still waiting");
@@ -102,11 +103,7 @@ class ScriptedHost : public FakeHost {
   std::vector<NotedPrompt> AtPolls;
 
  private:
-  static void Release(const Input& input) {
-    pc::HostMouseMoved(input.A, input.B);
-    pc::HostLeftButton(true);
-    pc::HostLeftButton(false);
-  }
+  static void Release(const Input& input) { frontend::HandClickOver(input.A, input.B); }
 
   std::deque<Input> queue_;
   int idlePolls_ = 0;

@@ -6,6 +6,7 @@
 #include "frontends/monkey/monkey_host.h"
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
+#include "frontends/shared/run_ending.h"
 #include "saves/slot_files.h"
 
 namespace monkey {
@@ -30,7 +31,7 @@ std::string ScriptText(const std::vector<std::string>& lines) {
 
 // What ended the run, when it was no rule of the game.
 std::string RunFault(const replay::ReplayResult& result) {
-  if (result.ExitCode == 3) return "the run stalled";
+  if (result.ExitCode == frontend::ExitStalled) return "the run stalled";
   if (result.ExitCode != 0) return "the game failed: " + result.Failure;
   return "";
 }

@@ -4,9 +4,10 @@
 #include <charconv>
 #include <exception>
 
-#include "frontends/replay/output_file.h"
-#include "frontends/replay/quoted.h"
-#include "frontends/replay/screenshot.h"
+#include "frontends/shared/input_handover.h"
+#include "frontends/shared/output_file.h"
+#include "frontends/shared/quoted.h"
+#include "frontends/shared/screenshot.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
 
@@ -28,22 +29,7 @@ void AppendNumber(std::string& to, int64_t number) {
   to.append(digits, end);
 }
 
-bool InputWaiting() { return pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount > 0; }
-
-bool InputWaiting(pc::PollKind kind) {
-  return kind == pc::PollKind::Keyboard ? pc::KeystrokeWaiting() : pc::Mouse().ReleaseCount > 0;
-}
-
-int ExitCodeOf(RunEnding ending) {
-  switch (ending) {
-    case RunEnding::Stalled:
-      return 3;
-    case RunEnding::Failed:
-      return 1;
-    default:
-      return 0;
-  }
-}
+using frontend::InputWaiting;
 
 }  // namespace
 
@@ -59,7 +45,7 @@ void ReplayHost::Poll(pc::PollKind kind) {
   if (ending_ != RunEnding::None) End(ending_);
   lastPoll_ = clock_;
   if (!InputWaiting()) CarryOutScript(kind);
-  if (!InputWaiting(kind)) ++clock_;
+  frontend::CountPoll(kind, clock_);
   CheckStall();
 }
 
@@ -84,7 +70,7 @@ void ReplayHost::NoteText(int x, int y, int colour, std::string_view cp437) {
   trace_ += ' ';
   AppendNumber(trace_, colour);
   trace_ += ' ';
-  AppendQuoted(trace_, cp437);
+  frontend::AppendQuoted(trace_, cp437);
   EndLine();
 }
 
@@ -173,9 +159,7 @@ void ReplayHost::Type(const TypedKey& key) {
 }
 
 void ReplayHost::Click(int x, int y) {
-  pc::HostMouseMoved(x, y);
-  pc::HostLeftButton(true);
-  pc::HostLeftButton(false);
+  frontend::HandClickOver(x, y);
   handedAt_ = clock_;
   StartLine();
   trace_ += "click ";
@@ -187,7 +171,7 @@ void ReplayHost::Click(int x, int y) {
 
 void ReplayHost::Shoot(const std::string& file) {
   try {
-    WriteOutput(file, ScreenshotPng());
+    frontend::WriteOutput(file, frontend::ScreenshotPng());
   } catch (const std::exception& error) {
     failure_ = error.what();
     End(RunEnding::Failed);
@@ -204,7 +188,7 @@ void ReplayHost::CheckStall() {
 
 void ReplayHost::End(RunEnding ending) {
   ending_ = ending;
-  throw pc::PowerOff{ExitCodeOf(ending)};
+  throw pc::PowerOff{frontend::ExitCodeOf(ending)};
 }
 
 }  // namespace replay

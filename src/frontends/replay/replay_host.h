@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "frontends/replay/script.h"
+#include "frontends/shared/run_ending.h"
 #include "platform/host.h"
 
 namespace replay {
 
-enum class RunEnding { None, ScriptUsedUp, Stalled, Failed };
+using frontend::RunEnding;
 
 class ReplayHost : public pc::Host {
  public:

@@ -12,17 +12,8 @@ namespace {
 
 // The host's own ending wins over what RunGame makes of the pc::PowerOff it caused.
 ReplayResult Result(const ReplayHost& host, int exitCode, std::string failure) {
-  switch (host.Ending()) {
-    case RunEnding::ScriptUsedUp:
-      return {0, host.Trace(), ""};
-    case RunEnding::Stalled:
-      return {3, host.Trace(), ""};
-    case RunEnding::Failed:
-      return {1, host.Trace(), host.Failure()};
-    case RunEnding::None:
-      break;
-  }
-  return {exitCode, host.Trace(), std::move(failure)};
+  if (host.Ending() == RunEnding::None) return {exitCode, host.Trace(), std::move(failure)};
+  return {frontend::ExitCodeOf(host.Ending()), host.Trace(), host.Failure()};
 }
 
 }  // namespace

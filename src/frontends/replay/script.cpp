@@ -5,7 +5,7 @@
 #include <charconv>
 #include <limits>
 
-#include "frontends/replay/key_names.h"
+#include "frontends/shared/key_names.h"
 #include "platform/cp437.h"
 
 namespace replay {
@@ -106,7 +106,7 @@ TypedKey ParseKey(std::string_view written) {
   }
   if (written.empty()) throw LineError{"expected a key"};
   if (Characters(written).size() == 1) return {{Cp437Character(written), 0}, std::string(written)};
-  if (const auto key = NamedKey(written)) return {*key, std::string(written)};
+  if (const auto key = frontend::NamedKey(written)) return {*key, std::string(written)};
   throw LineError{"unknown key \"" + std::string(written) + "\""};
 }
 

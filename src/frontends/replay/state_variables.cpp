@@ -6,7 +6,7 @@
 #include "core/board_data.h"
 #include "core/game_state.h"
 #include "core/item_catalogue.h"
-#include "frontends/replay/quoted.h"
+#include "frontends/shared/quoted.h"
 #include "platform/mouse_driver.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
@@ -43,7 +43,7 @@ StateVariable Text(std::string name, std::string* field, size_t maxLength) {
           0,
           0,
           maxLength,
-          [field] { return Quoted(*field); },
+          [field] { return frontend::Quoted(*field); },
           [field](const StateValue& value) { *field = std::get<std::string>(value); }};
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "frontends/replay/picture_folder.h"
+#include "frontends/shared/picture_folder.h"
 
 namespace window {
 
@@ -66,7 +66,7 @@ std::filesystem::path PictureFolder(const std::filesystem::path& executable) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (fs::exists("bild14.pcx", error)) return fs::current_path(error);
-  return replay::PicturesOf(executable);
+  return frontend::PicturesOf(executable);
 }
 
 }  // namespace window

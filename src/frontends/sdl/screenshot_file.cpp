@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "frontends/replay/output_file.h"
-#include "frontends/replay/screenshot.h"
+#include "frontends/shared/output_file.h"
+#include "frontends/shared/screenshot.h"
 
 namespace window {
 
@@ -27,7 +27,7 @@ void SaveScreenshot(const std::filesystem::path& folder) {
     return;
   }
   try {
-    replay::WriteOutput(name->string(), replay::ScreenshotPng());
+    frontend::WriteOutput(name->string(), frontend::ScreenshotPng());
     std::printf("Bildschirmfoto gespeichert: %s\n", name->c_str());
     std::fflush(stdout);
   } catch (const std::exception& failure) {

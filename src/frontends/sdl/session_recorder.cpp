@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frontends/replay/key_names.h"
+#include "frontends/shared/key_names.h"
 
 namespace window {
 
@@ -25,7 +25,7 @@ void SessionRecorder::PointerMoved(uint64_t clock, int x, int y) {
 
 void SessionRecorder::Key(uint64_t clock, pc::Keystroke key) {
   WaitUntil(clock);
-  Line("key " + replay::KeyWritten(key));
+  Line("key " + frontend::KeyWritten(key));
   handedOver_ = true;
 }
 

@@ -32,11 +32,7 @@ bool ShowsNothing(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
-bool InputWaiting() { return pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount > 0; }
-
-bool InputWaiting(pc::PollKind kind) {
-  return kind == pc::PollKind::Keyboard ? pc::KeystrokeWaiting() : pc::Mouse().ReleaseCount > 0;
-}
+using frontend::InputWaiting;
 
 PointerRange RangeOf(const pc::MouseState& mouse) {
   return {mouse.MinX, mouse.MinY, mouse.MaxX, mouse.MaxY};
@@ -52,7 +48,9 @@ uint32_t TimeOfDaySeed() {
 }  // namespace
 
 WindowHost::WindowHost(WindowSettings settings)
-    : settings_(std::move(settings)), seed_(settings_.Seed.value_or(TimeOfDaySeed())) {
+    : settings_(std::move(settings)),
+      seed_(settings_.Seed.value_or(TimeOfDaySeed())),
+      pending_(PendingLimit) {
   // The game draws its seed once a game starts; the recording needs it first.
   if (settings_.Recording) recorder_.emplace(*settings_.Recording, seed_);
 }
@@ -105,14 +103,13 @@ void WindowHost::Poll(pc::PollKind kind) {
   TakeEvents(sleep ? IdleWaitMilliseconds : 0);
   revisionAtPoll_ = pc::Display().Revision;
   if (!InputWaiting()) HandOver(kind);
-  if (!InputWaiting(kind)) ++clock_;
+  frontend::CountPoll(kind, clock_);
   emptyPolls_ = InputWaiting() ? 0 : emptyPolls_ + 1;
 }
 
 void WindowHost::TakeArrivedInput() {
   TakeEvents(0);
-  // The game is about to drop the keys typed while it was busy; they never reach it.
-  std::erase_if(pending_, [](const PendingInput& input) { return !input.IsClick; });
+  pending_.DropKeys();
 }
 
 void WindowHost::Delay(unsigned milliseconds) {
@@ -165,7 +162,7 @@ void WindowHost::Handle(const SDL_Event& event) {
       // The game counts releases; a click is handed over whole, where it was let go.
       if (event.button.button == SDL_BUTTON_LEFT) {
         MoveGamePointer(event.button.x, event.button.y);
-        Queue({true, {}, pc::Mouse().X, pc::Mouse().Y});
+        pending_.Add({true, {}, pc::Mouse().X, pc::Mouse().Y});
       }
       break;
     case SDL_WINDOWEVENT:
@@ -208,16 +205,14 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
     if (!key.repeat) SaveScreenshot(std::filesystem::current_path());
     return;
   }
-  if (const auto stroke = KeystrokeFor(key.keysym)) Queue({false, *stroke, 0, 0});
+  if (const auto stroke = KeystrokeFor(key.keysym)) pending_.Add({false, *stroke, 0, 0});
 }
 
 void WindowHost::HandleText(const char* utf8) {
   if (TypesControlCodes(SDL_GetModState())) return;
-  for (const char c : TypedCharacters(utf8)) Queue({false, {static_cast<uint8_t>(c), 0}, 0, 0});
-}
-
-void WindowHost::Queue(const PendingInput& input) {
-  if (pending_.size() < PendingLimit) pending_.push_back(input);
+  for (const char c : TypedCharacters(utf8)) {
+    pending_.Add({false, {static_cast<uint8_t>(c), 0}, 0, 0});
+  }
 }
 
 void WindowHost::HandOver(pc::PollKind kind) {
@@ -227,24 +222,14 @@ void WindowHost::HandOver(pc::PollKind kind) {
     if (recorder_) recorder_->PointerMoved(clock_, mouse.X, mouse.Y);
     pointerMovedByHost_ = false;
   }
-  // Only what the game asks for: a key handed to a wait for clicks, or a click to a wait for
-  // keys, would sit there unread and hold back everything after it.
-  const bool click = kind == pc::PollKind::Mouse;
-  const auto next =
-      std::find_if(pending_.begin(), pending_.end(),
-                   [click](const PendingInput& input) { return input.IsClick == click; });
-  if (next == pending_.end()) return;
-  const PendingInput input = *next;
-  pending_.erase(next);
-  if (input.IsClick) {
-    pc::HostMouseMoved(input.X, input.Y);
-    pc::HostLeftButton(true);
-    pc::HostLeftButton(false);
+  const std::optional<frontend::PendingInput> input = pending_.TakeFor(kind);
+  if (!input) return;
+  frontend::HandOver(*input);
+  if (input->IsClick) {
     gamePointer_ = {mouse.X, mouse.Y};
     if (recorder_) recorder_->Click(clock_, mouse.X, mouse.Y);
-  } else {
-    pc::PushKeystroke(input.Key);
-    if (recorder_) recorder_->Key(clock_, input.Key);
+  } else if (recorder_) {
+    recorder_->Key(clock_, input->Key);
   }
 }
 

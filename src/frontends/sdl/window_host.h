@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,8 +11,8 @@
 #include "frontends/sdl/pointer_mapping.h"
 #include "frontends/sdl/presenter.h"
 #include "frontends/sdl/session_recorder.h"
+#include "frontends/shared/input_handover.h"
 #include "platform/host.h"
-#include "platform/keyboard_buffer.h"
 
 struct SDL_Window;
 struct SDL_KeyboardEvent;
@@ -51,22 +50,14 @@ class WindowHost : public pc::Host {
   // The game's clock, as the replay keeps it: every pause and every poll without input.
   uint64_t GameClock() const { return clock_; }
   // Whether keys or clicks the player gave still wait for the game to ask for them.
-  bool HoldsInput() const { return !pending_.empty(); }
+  bool HoldsInput() const { return !pending_.Empty(); }
 
  private:
-  // A key or a click the player gave, waiting for the game to ask for it.
-  struct PendingInput {
-    bool IsClick = false;
-    pc::Keystroke Key{};
-    int X = 0, Y = 0;
-  };
-
   // Presents, waits up to waitMilliseconds for an event, then handles every pending one.
   void TakeEvents(unsigned waitMilliseconds);
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
-  void Queue(const PendingInput& input);
   // At a poll that found no input: hands over the first input of the kind the game asks for.
   void HandOver(pc::PollKind kind);
   [[noreturn]] void Quit();
@@ -84,7 +75,7 @@ class WindowHost : public pc::Host {
   std::optional<SessionRecorder> recorder_;
   uint32_t seed_ = 0;
 
-  std::deque<PendingInput> pending_;
+  frontend::PendingInputs pending_;
   // Where the host pointer was last seen in the window, and whether it is over the window.
   Point hostPointer_;
   bool hostInside_ = false;

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-namespace replay {
+namespace frontend {
 
 // The code page 437 string in UTF-8 between double quotes, with a backslash before " and \.
 std::string Quoted(std::string_view cp437);
 // The same, appended to `to`.
 void AppendQuoted(std::string& to, std::string_view cp437);
 
-}  // namespace replay
+}  // namespace frontend

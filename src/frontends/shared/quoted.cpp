@@ -1,11 +1,11 @@
 // Game strings as the trace and the state dump write them.
-#include "frontends/replay/quoted.h"
+#include "frontends/shared/quoted.h"
 
 #include <array>
 
 #include "platform/cp437.h"
 
-namespace replay {
+namespace frontend {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string Quoted(std::string_view cp437) {
   return quoted;
 }
 
-}  // namespace replay
+}  // namespace frontend

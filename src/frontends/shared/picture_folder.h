@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-namespace replay {
+namespace frontend {
 
 // Beside the executable in a build; in an installed game, share/runenpfad beside its bin folder.
 inline std::filesystem::path PicturesOf(const std::filesystem::path& executable) {
@@ -17,4 +17,4 @@ inline std::filesystem::path PicturesOf(const std::filesystem::path& executable)
   return beside;
 }
 
-}  // namespace replay
+}  // namespace frontend

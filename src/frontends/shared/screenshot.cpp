@@ -1,5 +1,5 @@
 // PNG pictures of what the screen shows.
-#include "frontends/replay/screenshot.h"
+#include "frontends/shared/screenshot.h"
 
 #include <png.h>
 
@@ -9,7 +9,7 @@
 #include "platform/display.h"
 #include "platform/pointer_overlay.h"
 
-namespace replay {
+namespace frontend {
 
 std::string ScreenshotPng() {
   static pc::Page frame;  // too large for the stack
@@ -42,4 +42,4 @@ std::string ScreenshotPng() {
   return bytes;
 }
 
-}  // namespace replay
+}  // namespace frontend

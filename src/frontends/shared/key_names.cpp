@@ -1,12 +1,12 @@
 // The names a script gives the keys that are not a character of their own.
-#include "frontends/replay/key_names.h"
+#include "frontends/shared/key_names.h"
 
 #include <array>
 #include <string>
 
 #include "platform/cp437.h"
 
-namespace replay {
+namespace frontend {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::string KeyWritten(pc::Keystroke key) {
   return "code " + std::to_string(key.Character);
 }
 
-}  // namespace replay
+}  // namespace frontend

@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace replay {
+namespace frontend {
 
 // The visible page with the pointer, in the EGA colours, as the bytes of a 640x350 PNG.
 std::string ScreenshotPng();
 
-}  // namespace replay
+}  // namespace frontend

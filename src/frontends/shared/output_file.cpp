@@ -1,10 +1,10 @@
 // Where the replay writes its results: a file, or standard output for "-".
-#include "frontends/replay/output_file.h"
+#include "frontends/shared/output_file.h"
 
 #include <iostream>
 #include <stdexcept>
 
-namespace replay {
+namespace frontend {
 
 namespace {
 bool IsStandardOutput(const std::string& path) { return path == "-"; }
@@ -34,4 +34,4 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
   out.Finish();
 }
 
-}  // namespace replay
+}  // namespace frontend

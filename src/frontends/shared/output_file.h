@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace replay {
+namespace frontend {
 
 // An output written as the run goes.
 class OutputStream {
@@ -25,4 +25,4 @@ class OutputStream {
 // Throws std::runtime_error when the file cannot be written.
 void WriteOutput(const std::string& path, std::string_view bytes);
 
-}  // namespace replay
+}  // namespace frontend
