@@ -58,6 +58,8 @@ uint8_t StepRamp(int x, int y, double t, std::initializer_list<uint8_t> colours,
   return ((x + y) & 1) == 0 ? colours.begin()[step + 1] : colours.begin()[step];
 }
 
+bool Checker(int x, int y) { return ((x + y) & 1) != 0; }
+
 Ink Dither(uint8_t a, uint8_t b, int level) {
   return [a, b, level](int x, int y) { return DitherOn(x, y, level) ? b : a; };
 }

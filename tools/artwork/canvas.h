@@ -75,6 +75,8 @@ uint8_t Ramp(int x, int y, double t, std::initializer_list<uint8_t> colours);
 // next in a 50% checker only (`blend` of a step wide), so the tones show no sparse dots.
 uint8_t StepRamp(int x, int y, double t, std::initializer_list<uint8_t> colours,
                  double blend = 0.25);
+// A 50% checker: half the pixels, none of them alone.
+bool Checker(int x, int y);
 
 // Shapes laid into a mask.
 void AddRect(Mask& mask, int left, int top, int right, int bottom);

@@ -2,12 +2,12 @@
 #include "grounds.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "noise.h"
 #include "placement.h"
-
-namespace {}  // namespace
 
 Mask Inner(const Mask& area, int depth) {
   Mask outside;
@@ -56,80 +56,93 @@ Mask WithoutSpecks(const Mask& mask, int least) {
 
 namespace {
 
-// Grounds change their tone in a few broad, dithered steps and carry no loose pixels of other
-// colours: calm to look at, and long runs in the picture file. Details come as small clusters.
-double Swell(int x, int y, int size, uint32_t seed, int count) {
-  const int step = std::min(static_cast<int>(SmoothNoise(x, y, size, seed) * count), count - 1);
-  return double(step) / (count - 1);
+// Grounds are flat tones with broad patches of a neighbouring tone, joined by narrow checker
+// strips with wobbly edges; the noise is sampled with y stretched by the pixel's height, so the
+// patches look round on the screen. Details come as small clusters laid on top.
+double Patch(int x, int y, int size, uint32_t seed) {
+  return SmoothNoise(x, y * 137 / 100, size, seed) +
+         (SmoothNoise(x, y * 137 / 100, 5, seed + 7) - 0.5) * 0.05;
+}
+
+// The base tone, a checker of both above `mid`, the patch tone above `full`.
+uint8_t Patchy(int x, int y, double n, uint8_t base, uint8_t patch, double mid, double full) {
+  if (n < mid) return base;
+  if (n < full) return Checker(x, y) ? patch : base;
+  return patch;
 }
 
 }  // namespace
 
 Ink Meadow(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.04 + Swell(x, y, 60, seed, 4) * 0.22, {Green, LightGreen});
+    return Patchy(x, y, Patch(x, y, 64, seed), Green, LightGreen, 0.58, 0.9);
   };
 }
 
 Ink ForestFloor(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.5 + Swell(x, y, 50, seed, 3) * 0.25, {Black, Green});
+    return Patchy(x, y, Patch(x, y, 50, seed), Black, Green, 0.3, 0.62);
   };
 }
 
 Ink Sand(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.62 + Swell(x, y, 40, seed, 2) * 0.13, {Brown, Yellow});
+    return Patchy(x, y, Patch(x, y, 40, seed), Brown, Yellow, 0.22, 0.76);
   };
 }
 
+// Ploughed rows: a dark furrow, a lit ridge, the earth between.
 Ink Farmland(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    const bool furrow = (y + static_cast<int>(SmoothNoise(x, 0, 60, seed) * 3)) % 3 == 0;
-    if (furrow) return Brown;
-    return DitherOn(x, y, 3) ? Brown : Yellow;
+    const int row = (y + static_cast<int>(SmoothNoise(x, 0, 60, seed) * 3)) % 4;
+    if (row == 0) return Brown;
+    if (row == 1) return Yellow;
+    return Checker(x, y) ? Brown : Yellow;
   };
 }
 
 // Bare mountain earth with patches of thin alpine grass.
 Ink RockGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    const double meadow = (SmoothNoise(x, y, 70, seed + 1) - 0.58) / 0.08;
-    if (DitherOn(x, y, static_cast<int>(std::clamp(meadow, 0.0, 1.0) * 16))) {
-      return Ramp(x, y, 0.55 + Swell(x, y, 30, seed + 2, 2) * 0.2, {Black, Green});
-    }
-    return Ramp(x, y, 0.44 + Swell(x, y, 48, seed, 3) * 0.18, {Black, DarkGrey, Brown});
+    const double meadow = Patch(x, y, 70, seed + 1);
+    if (meadow > 0.62) return Patchy(x, y, Patch(x, y, 30, seed + 2), Green, Black, 0.7, 0.85);
+    if (meadow > 0.58) return Checker(x, y) ? Green : DarkGrey;
+    return Patchy(x, y, Patch(x, y, 48, seed), DarkGrey, Brown, 0.55, 0.86);
   };
 }
 
 Ink DeepWater(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, Swell(x, y, 70, seed, 3) * 0.14, {Blue, LightBlue});
+    return Patchy(x, y, Patch(x, y, 70, seed), Blue, LightBlue, 0.64, 0.86);
   };
 }
 
 // Wet green moss over black mud.
 Ink Marsh(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.24 + SmoothNoise(x, y, 36, seed) * 0.2, {Black, Green, LightGreen});
+    const double n = Patch(x, y, 36, seed);
+    if (n < 0.3) return Checker(x, y) ? Black : Green;
+    return Patchy(x, y, n, Green, LightGreen, 0.72, 0.9);
   };
 }
 
 Ink CaveFloor(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.15 + Swell(x, y, 40, seed, 3) * 0.13, {Black, DarkGrey});
+    return Patchy(x, y, Patch(x, y, 40, seed), Black, DarkGrey, 0.5, 0.8);
   };
 }
 
 Ink AshGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.12 + Swell(x, y, 44, seed, 3) * 0.2, {Black, DarkGrey});
+    return Patchy(x, y, Patch(x, y, 44, seed), Black, DarkGrey, 0.5, 0.78);
   };
 }
 
 Ink GraveGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.45 + SmoothNoise(x, y, 54, seed) * 0.4, {Black, DarkGrey, Green});
+    const double n = Patch(x, y, 54, seed);
+    if (n < 0.3) return Checker(x, y) ? Black : DarkGrey;
+    return Patchy(x, y, n, DarkGrey, Green, 0.5, 0.68);
   };
 }
 
@@ -143,8 +156,8 @@ Ink Flagstones(uint32_t seed) {
     const int u = shifted % 14, v = y % 9;
     const uint32_t stone = Hash(column, row, seed);
     if (stone % 5 == 0 && u == v + 3 && v > 1) return DarkGrey;
-    if (u == 13 || v == 8) return DitherOn(x, y, 8) ? DarkGrey : LightGrey;
-    return stone % 4 == 0 ? (DitherOn(x, y, 6) ? DarkGrey : LightGrey) : LightGrey;
+    if (u == 13 || v == 8) return Checker(x, y) ? DarkGrey : LightGrey;
+    return stone % 4 == 0 ? (Checker(x, y) ? DarkGrey : LightGrey) : LightGrey;
   };
 }
 
@@ -203,7 +216,77 @@ void Shade(Canvas& canvas, const Mask& mask, int level) {
   }
 }
 
-// Flowers grow in small clumps of one kind: each a yellow heart with petals around it.
+namespace {
+
+// Small marks drawn by hand, one string per row: 'a' takes the mark's colour, 'b' its shadow,
+// '.' leaves the ground. Every colour of a mark touches itself, so no pixel stands alone.
+// At most four rows; a shorter mark leaves the last ones empty.
+struct MarkRows {
+  std::string_view Rows[4];
+};
+
+constexpr MarkRows Tufts[] = {
+    {{"a.a", ".a.", "bb."}},
+    {{".a.a", "a.a.", ".bb."}},
+    {{"a..a.", ".a.a.", ".aa.a", "bbbb."}},
+    {{"..a", "a.a", ".a.", "bb."}},
+    {{".a.", "a.a"}},
+    {{"a.a.a", ".a.a.", ".bbb."}},
+};
+constexpr MarkRows Blossoms[] = {
+    {{"a.a", ".a."}},
+    {{".a.", "a.a"}},
+    {{"aa.", ".aa"}},
+};
+constexpr MarkRows Crests[] = {
+    {{".aa..", "a..aa"}},
+    {{".aaa.", "a...a"}},
+    {{"aa.", "..a"}},
+    {{".aa.", "a..a"}},
+};
+
+void DrawMark(Canvas& canvas, const Mask& area, int x, int y, const MarkRows& rows, bool mirrored,
+              uint8_t colour, uint8_t shadow) {
+  const int width = static_cast<int>(rows.Rows[0].size());
+  int row = 0;
+  for (const std::string_view line : rows.Rows) {
+    if (line.empty()) break;
+    for (int column = 0; column < width; ++column) {
+      const char c = line[mirrored ? width - 1 - column : column];
+      const int px = x + column, py = y + row;
+      if (c == '.' || !area.Has(px, py)) continue;
+      canvas.Set(px, py, c == 'a' ? colour : shadow);
+    }
+    ++row;
+  }
+}
+
+// Marks of one kind strewn over the area, `spacing` apart at the least, thinning out and
+// gathering as a slow noise rises and falls; `count` is about how many the area gets.
+template <size_t N>
+void StrewMarks(Canvas& canvas, const Mask& area, int count, const MarkRows (&marks)[N],
+                uint8_t colour, uint8_t shadow, uint32_t seed) {
+  const int w = area.Right - area.Left + 1, h = area.Bottom - area.Top + 1;
+  if (w <= 0 || h <= 0 || count <= 0) return;
+  int pixels = 0;
+  for (int y = area.Top; y <= area.Bottom; ++y) {
+    for (int x = area.Left; x <= area.Right; ++x) pixels += area.Has(x, y);
+  }
+  // Half the candidates are kept where the noise is high, so ask for twice as many.
+  const int spacing = std::max(4, static_cast<int>(std::sqrt(pixels * 1.37 / (count * 2.0)) * 0.9));
+  for (const Point& p :
+       ScatterPoints(area.Left, area.Top, area.Right, area.Bottom, spacing, seed)) {
+    if (!area.Has(p.X, p.Y)) continue;
+    const double density = SmoothNoise(p.X, p.Y * 137 / 100, 44, seed + 1);
+    if (PixelNoise(p.X, p.Y, seed + 2) > density * 1.6 - 0.3) continue;
+    const uint32_t pick = Hash(p.X, p.Y, seed + 3);
+    DrawMark(canvas, area, p.X, p.Y, marks[pick % N], (pick >> 8) & 1, colour, shadow);
+  }
+}
+
+}  // namespace
+
+// Flowers grow in small clumps of one kind.
 void DrawFlowers(Canvas& canvas, const Mask& area, int count, uint32_t seed) {
   const uint8_t colours[] = {White, LightRed, LightMagenta, Yellow};
   Sequence sequence(seed);
@@ -215,44 +298,21 @@ void DrawFlowers(Canvas& canvas, const Mask& area, int count, uint32_t seed) {
     const int clump = 2 + sequence.Below(4);
     drawn += clump;
     for (int i = 0; i < clump; ++i) {
-      const int x = cx + sequence.Below(13) - 6, y = cy + sequence.Below(7) - 3;
-      if (!area.Has(x - 1, y - 1) || !area.Has(x + 1, y + 1)) continue;
-      canvas.Set(x - 1, y, petal);
-      canvas.Set(x + 1, y, petal);
-      canvas.Set(x, y - 1, petal);
-      canvas.Set(x, y, petal == Yellow ? Brown : Yellow);
-      canvas.Set(x, y + 1, Black);
+      const int x = cx + sequence.Below(15) - 7, y = cy + sequence.Below(7) - 3;
+      const uint32_t pick = Hash(x, y, seed);
+      if (!area.Has(x - 1, y - 1) || !area.Has(x + 3, y + 2)) continue;
+      DrawMark(canvas, area, x, y, Blossoms[pick % 3], false, petal, petal);
     }
   }
 }
 
 void DrawTufts(Canvas& canvas, const Mask& area, int count, uint8_t colour, uint32_t seed) {
-  Sequence sequence(seed);
-  const int w = area.Right - area.Left + 1, h = area.Bottom - area.Top + 1;
-  if (w <= 0 || h <= 0) return;
-  for (int i = 0; i < count; ++i) {
-    const int x = area.Left + sequence.Below(w), y = area.Top + sequence.Below(h);
-    if (!area.Has(x, y) || !area.Has(x - 1, y - 2) || !area.Has(x + 1, y - 2)) continue;
-    canvas.Set(x, y, colour);
-    canvas.Set(x - 1, y - 1, colour);
-    canvas.Set(x + 1, y - 1, colour);
-    canvas.Set(x - 2, y - 2, colour);
-    canvas.Set(x + 2, y - 2, colour);
-  }
+  StrewMarks(canvas, area, count, Tufts, colour, Black, seed);
 }
 
 void DrawWaves(Canvas& canvas, const Mask& water, int count, uint32_t seed) {
-  Sequence sequence(seed);
-  const int w = water.Right - water.Left + 1, h = water.Bottom - water.Top + 1;
-  if (w <= 0 || h <= 0) return;
-  for (int i = 0; i < count; ++i) {
-    const int x = water.Left + sequence.Below(w), y = water.Top + sequence.Below(h);
-    if (!water.Has(x - 5, y - 3) || !water.Has(x + 5, y + 3)) continue;
-    const uint8_t crest = sequence.Below(4) == 0 ? White : LightBlue;
-    canvas.Set(x - 2, y, crest);
-    canvas.Set(x - 1, y - 1, crest);
-    canvas.Set(x, y - 1, crest);
-    canvas.Set(x + 1, y, crest);
-    canvas.Set(x + 2, y, LightBlue);
-  }
+  const Mask open = Inner(water, 3);
+  // Light crests over most of the water, a few white ones where the wind is strong.
+  StrewMarks(canvas, open, count * 3 / 4, Crests, LightBlue, LightBlue, seed);
+  StrewMarks(canvas, open, count / 4, Crests, White, White, seed + 5);
 }

@@ -2,6 +2,8 @@
 #include "placement.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "noise.h"
 
@@ -36,16 +38,62 @@ void FreeSpace::Block(int left, int top, int right, int bottom) {
   boxes_.push_back({left, top, right, bottom});
 }
 
-std::vector<Point> GridPoints(int left, int top, int right, int bottom, int spacing,
-                              uint32_t seed) {
-  std::vector<Point> points;
-  for (int y = top; y <= bottom; y += spacing) {
-    for (int x = left; x <= right; x += spacing) {
-      const uint32_t h = Hash(x, y, seed);
-      const int jx = static_cast<int>(h % spacing), jy = static_cast<int>((h >> 8) % spacing);
-      const int px = x + jx - spacing / 2, py = y + jy - spacing / 2;
-      if (px >= left && px <= right && py >= top && py <= bottom) points.push_back({px, py});
+std::vector<Point> ScatterPoints(int left, int top, int right, int bottom, int spacing,
+                                 uint32_t seed) {
+  // Dart throwing around the points already found, with a grid of cells small enough to hold
+  // one point each (in screen units: y stretched by the pixel's height).
+  constexpr double Tall = 1.37;
+  const double cell = spacing / std::sqrt(2.0);
+  const int columns = static_cast<int>((right - left + 1) / cell) + 2;
+  const int rows = static_cast<int>((bottom - top + 1) * Tall / cell) + 2;
+  std::vector<int> grid(static_cast<size_t>(columns) * rows, -1);
+  std::vector<std::array<double, 2>> found, active;
+  Sequence sequence(seed);
+  const auto unit = [&sequence] { return (sequence.Next() >> 8) / 16777216.0; };
+  const auto fits = [&](double x, double y) {
+    if (x < left || x > right + 0.99 || y < top * Tall || y > (bottom + 0.99) * Tall) return false;
+    const int cx = static_cast<int>((x - left) / cell),
+              cy = static_cast<int>((y - top * Tall) / cell);
+    for (int gy = std::max(cy - 2, 0); gy <= std::min(cy + 2, rows - 1); ++gy) {
+      for (int gx = std::max(cx - 2, 0); gx <= std::min(cx + 2, columns - 1); ++gx) {
+        const int other = grid[gy * columns + gx];
+        if (other < 0) continue;
+        const double dx = found[other][0] - x, dy = found[other][1] - y;
+        if (dx * dx + dy * dy < double(spacing) * spacing) return false;
+      }
     }
+    return true;
+  };
+  const auto add = [&](double x, double y) {
+    const int cx = static_cast<int>((x - left) / cell),
+              cy = static_cast<int>((y - top * Tall) / cell);
+    grid[cy * columns + cx] = static_cast<int>(found.size());
+    found.push_back({x, y});
+    active.push_back({x, y});
+  };
+  add(left + unit() * (right - left), (top + unit() * (bottom - top)) * Tall);
+  while (!active.empty()) {
+    const size_t pick = sequence.Below(static_cast<int>(active.size()));
+    const std::array<double, 2> from = active[pick];
+    bool placed = false;
+    for (int attempt = 0; attempt < 24 && !placed; ++attempt) {
+      const double angle = unit() * 6.283185307, distance = spacing * (1 + unit());
+      const double x = from[0] + std::cos(angle) * distance,
+                   y = from[1] + std::sin(angle) * distance;
+      if (fits(x, y)) {
+        add(x, y);
+        placed = true;
+      }
+    }
+    if (!placed) {
+      active[pick] = active.back();
+      active.pop_back();
+    }
+  }
+  std::vector<Point> points;
+  points.reserve(found.size());
+  for (const auto& p : found) {
+    points.push_back({static_cast<int>(p[0]), static_cast<int>(p[1] / Tall)});
   }
   return points;
 }

@@ -31,8 +31,10 @@ struct Point {
   int X, Y;
 };
 
-// Candidate points on a jittered grid inside the area, repeatable for the seed.
-std::vector<Point> GridPoints(int left, int top, int right, int bottom, int spacing, uint32_t seed);
+// Points strewn at random with none closer than `spacing` to another, measured as the eye sees
+// it on the screen, where a pixel is 1.37 times as tall as wide; repeatable for the seed.
+std::vector<Point> ScatterPoints(int left, int top, int right, int bottom, int spacing,
+                                 uint32_t seed);
 
 class Props;
 

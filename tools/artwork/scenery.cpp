@@ -10,7 +10,7 @@ void Scenery::Strew(int left, int top, int right, int bottom, int spacing, const
                     bool crowd, const Where& where, const Draw& draw) {
   const uint32_t seed = seed_ * 31 + static_cast<uint32_t>(++strewn_);
   std::vector<Point> points;
-  for (const Point& p : GridPoints(left, top, right, bottom, spacing, seed)) {
+  for (const Point& p : ScatterPoints(left, top, right, bottom, spacing, seed)) {
     if (where(p.X, p.Y)) points.push_back(p);
   }
   Plant(space_, props_, points, reach, crowd,

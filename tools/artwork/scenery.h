@@ -14,8 +14,8 @@ class Scenery {
   using Where = std::function<bool(int x, int y)>;
   using Draw = std::function<void(Canvas& canvas, int x, int y, uint32_t hash)>;
 
-  // Candidates on a grid of the spacing within the rectangle; those that `where` accepts and
-  // that fit are drawn at the end. A crowd may overlap itself, as trees in a wood do.
+  // Candidates strewn at random at least the spacing apart within the rectangle; those that `where`
+  // accepts and that fit are drawn at the end. A crowd may overlap itself, as trees in a wood do.
   void Strew(int left, int top, int right, int bottom, int spacing, const Reach& reach, bool crowd,
              const Where& where, const Draw& draw);
   // One thing at one place, if it fits.

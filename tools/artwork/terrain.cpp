@@ -14,12 +14,15 @@ double Lit(int x, int y, int cx, int cy, int radius) {
   return std::clamp((-(x - cx) * 0.6 - (y - cy) * 0.8) / radius, -1.0, 1.0);
 }
 
-// A round body in three tones: lit, plain and shadowed.
+// A round body in three tones: lit, plain and shadowed, each turning into the next through a
+// narrow checker.
 Ink Rounded(int cx, int cy, int radius, uint8_t light, uint8_t plain, uint8_t dark) {
   return [=](int x, int y) {
     const double lit = Lit(x, y, cx, cy, radius);
-    if (lit > 0.25) return DitherOn(x, y, static_cast<int>(4 + lit * 12)) ? light : plain;
-    if (lit < -0.35) return DitherOn(x, y, static_cast<int>(-lit * 12)) ? dark : plain;
+    if (lit > 0.5) return light;
+    if (lit > 0.3) return Checker(x, y) ? light : plain;
+    if (lit < -0.6) return dark;
+    if (lit < -0.4) return Checker(x, y) ? dark : plain;
     return plain;
   };
 }
