@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "board_test_helpers.h"
 #include "core/find_field.h"
 #include "core/walk_directions.h"
+#include "support/board_test_helpers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "board_test_helpers.h"
 #include "core/board_data.h"
 #include "core/find_field.h"
 #include "core/walk_directions.h"
+#include "support/board_test_helpers.h"
 
 namespace {
 

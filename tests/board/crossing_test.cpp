@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/board_data.h"
-#include "field_event_scripts.h"
-#include "replay_harness.h"
+#include "support/field_event_scripts.h"
+#include "support/replay_harness.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "board_test_helpers.h"
 #include "core/board_data.h"
-#include "field_event_scripts.h"
-#include "replay_harness.h"
+#include "support/board_test_helpers.h"
+#include "support/field_event_scripts.h"
+#include "support/replay_harness.h"
 
 namespace {
 

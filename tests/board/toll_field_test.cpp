@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "combat/fight_scripts.h"
 #include "core/board_data.h"
-#include "field_event_scripts.h"
-#include "replay_harness.h"
+#include "support/field_event_scripts.h"
+#include "support/fight_scripts.h"
+#include "support/replay_harness.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game_script.h"
+#include "support/game_script.h"
 
 namespace duel_script {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "combat/duel_scripts.h"
-#include "combat/fight_scripts.h"
 #include "platform/display.h"
-#include "replay_harness.h"
 #include "screen/dialogs.h"
-#include "walk/in_process_replay.h"
+#include "support/fight_scripts.h"
+#include "support/in_process_replay.h"
+#include "support/replay_harness.h"
 
 namespace {
 

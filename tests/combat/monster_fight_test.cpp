@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/fight_scripts.h"
-#include "game_script.h"
-#include "replay_harness.h"
+#include "support/fight_scripts.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace {
 

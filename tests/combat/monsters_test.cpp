@@ -9,10 +9,10 @@
 
 #include "combat/region_encounter.h"
 #include "core/game_state.h"
-#include "fake_host.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/random.h"
+#include "support/fake_host.h"
 
 namespace {
 

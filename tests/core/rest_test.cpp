@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game_script.h"
-#include "replay_harness.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "core/game_state.h"
 #include "frontends/replay/replay_run.h"
-#include "game_script.h"
 #include "platform/display.h"
-#include "replay_harness.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace {
 

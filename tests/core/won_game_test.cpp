@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../board/field_event_scripts.h"
 #include "core/board_data.h"
 #include "core/find_field.h"
 #include "core/walk_directions.h"
-#include "replay_harness.h"
+#include "support/field_event_scripts.h"
+#include "support/replay_harness.h"
 
 namespace {
 

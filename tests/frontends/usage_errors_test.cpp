@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "replay_harness.h"
-#include "temp_folder.h"
+#include "support/replay_harness.h"
+#include "support/temp_folder.h"
 
 namespace {
 

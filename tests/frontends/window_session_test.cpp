@@ -15,8 +15,8 @@
 #include "frontends/sdl/window_host.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
-#include "replay_harness.h"
-#include "temp_folder.h"
+#include "support/replay_harness.h"
+#include "support/temp_folder.h"
 #include "turn/start_up.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "frontends/monkey/monkey_jobs.h"
 #include "frontends/monkey/shrink.h"
-#include "game_script.h"
+#include "support/game_script.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "replay_harness.h"
 #include "screen/pictures.h"
 #include "screen/toolbar.h"
+#include "support/replay_harness.h"
 
 namespace {
 

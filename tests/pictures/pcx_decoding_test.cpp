@@ -10,7 +10,7 @@
 
 #include "picture_test_helpers.h"
 #include "platform/display.h"
-#include "replay_harness.h"
+#include "support/replay_harness.h"
 
 namespace {
 

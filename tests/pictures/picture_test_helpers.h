@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "fake_host.h"
-#include "temp_folder.h"
+#include "support/fake_host.h"
+#include "support/temp_folder.h"
 
 // Writes the bytes as picture `number` into the folder.
 void WritePicture(const TempFolder& folder, int number, const std::vector<uint8_t>& bytes);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "../board/field_event_scripts.h"
-#include "../walk/in_process_replay.h"
 #include "core/board_data.h"
 #include "core/game_state.h"
-#include "replay_harness.h"
+#include "support/field_event_scripts.h"
+#include "support/in_process_replay.h"
+#include "support/replay_harness.h"
 
 namespace {
 

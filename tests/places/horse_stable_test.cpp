@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "../walk/in_process_replay.h"
 #include "core/game_state.h"
 #include "place_scripts.h"
+#include "support/in_process_replay.h"
 
 namespace {
 

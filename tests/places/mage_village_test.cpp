@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "combat/fight_scripts.h"
 #include "core/board_data.h"
-#include "game_script.h"
-#include "replay_harness.h"
+#include "support/fight_scripts.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../game_script.h"
-#include "../replay_harness.h"
-#include "../walk/walk_scripts.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
+#include "support/walk_scripts.h"
 
 namespace place_test {
 

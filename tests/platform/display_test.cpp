@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
 #include "platform/font.h"
 #include "platform/host.h"
+#include "support/fake_host.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frontends/replay/state_variables.h"
-#include "game_script.h"
-#include "replay_harness.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace {
 

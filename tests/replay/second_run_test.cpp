@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frontends/replay/state_variables.h"
-#include "game_script.h"
 #include "platform/display.h"
-#include "walk/in_process_replay.h"
+#include "support/game_script.h"
+#include "support/in_process_replay.h"
 
 namespace {
 

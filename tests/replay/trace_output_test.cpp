@@ -7,8 +7,8 @@
 
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
-#include "game_script.h"
-#include "replay_harness.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace {
 

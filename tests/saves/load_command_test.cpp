@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <map>
 
-#include "replay_harness.h"
 #include "save_file_examples.h"
 #include "saves_test_support.h"
+#include "support/replay_harness.h"
 
 namespace {
 

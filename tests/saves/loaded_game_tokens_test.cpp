@@ -9,15 +9,15 @@
 #include "core/game_state.h"
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
-#include "game_script.h"
-#include "map_on_screen.h"
 #include "platform/display.h"
-#include "replay_harness.h"
 #include "save_file_examples.h"
 #include "saves_test_support.h"
 #include "screen/pcx_reader.h"
 #include "screen/pictures.h"
-#include "temp_folder.h"
+#include "support/game_script.h"
+#include "support/map_on_screen.h"
+#include "support/replay_harness.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "blocked_slots.h"
-#include "game_script.h"
-#include "replay_harness.h"
 #include "save_file_examples.h"
 #include "saves_test_support.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace {
 

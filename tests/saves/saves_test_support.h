@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game_script.h"
-#include "replay_harness.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace saves_test {
 

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "blocked_slots.h"
-#include "replay_harness.h"
 #include "saves_test_support.h"
+#include "support/replay_harness.h"
 
 namespace {
 

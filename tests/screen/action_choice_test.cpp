@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/mouse_driver.h"
-#include "scripted_input.h"
+#include "support/scripted_input.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/display.h"
 #include "screen/dialogs.h"
-#include "scripted_input.h"
+#include "support/scripted_input.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_host.h"
 #include "platform/keyboard_buffer.h"
+#include "support/fake_host.h"
 
 namespace {
 

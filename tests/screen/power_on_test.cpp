@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_host.h"
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/keyboard_buffer.h"
@@ -11,6 +10,7 @@
 #include "screen/dialogs.h"
 #include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
+#include "support/fake_host.h"
 #include "turn/start_up.h"
 
 namespace {

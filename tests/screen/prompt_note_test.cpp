@@ -15,7 +15,7 @@
 #include "screen/price_list.h"
 #include "screen/prompt_scope.h"
 #include "screen/text_entry.h"
-#include "scripted_input.h"
+#include "support/scripted_input.h"
 
 namespace {
 

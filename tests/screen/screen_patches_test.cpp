@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "fake_host.h"
 #include "platform/display.h"
 #include "screen/dialogs.h"
 #include "screen/pictures.h"
 #include "screen/power_on.h"
 #include "screen/tokens.h"
+#include "support/fake_host.h"
 
 namespace {
 

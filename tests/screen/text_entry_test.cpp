@@ -8,7 +8,7 @@
 
 #include "platform/cp437.h"
 #include "screen/characters.h"
-#include "scripted_input.h"
+#include "support/scripted_input.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "core/game_state.h"
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
-#include "game_script.h"
-#include "map_on_screen.h"
 #include "pcx_writer.h"
 #include "platform/display.h"
 #include "screen/pictures.h"
-#include "temp_folder.h"
+#include "support/game_script.h"
+#include "support/map_on_screen.h"
+#include "support/temp_folder.h"
 
 namespace {
 

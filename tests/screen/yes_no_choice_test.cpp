@@ -8,7 +8,7 @@
 #include "screen/characters.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
-#include "scripted_input.h"
+#include "support/scripted_input.h"
 
 namespace {
 

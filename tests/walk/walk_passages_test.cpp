@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "../board/board_test_helpers.h"
 #include "core/board_data.h"
-#include "game_script.h"
-#include "walk_scripts.h"
+#include "support/board_test_helpers.h"
+#include "support/game_script.h"
+#include "support/walk_scripts.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "core/board_data.h"
 #include "core/game_state.h"
-#include "game_script.h"
-#include "in_process_replay.h"
 #include "screen/message_line.h"
-#include "walk_scripts.h"
+#include "support/game_script.h"
+#include "support/in_process_replay.h"
+#include "support/walk_scripts.h"
 
 namespace {
 

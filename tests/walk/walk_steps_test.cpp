@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "../board/board_test_helpers.h"
 #include "core/board_data.h"
 #include "core/find_field.h"
 #include "core/game_state.h"
 #include "core/walk_directions.h"
-#include "game_script.h"
-#include "in_process_replay.h"
-#include "walk_scripts.h"
+#include "support/board_test_helpers.h"
+#include "support/game_script.h"
+#include "support/in_process_replay.h"
+#include "support/walk_scripts.h"
 
 namespace {
 

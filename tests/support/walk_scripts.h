@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "../replay_harness.h"
 #include "core/board_data.h"
 #include "core/walk_directions.h"
+#include "support/replay_harness.h"
 
 namespace walk_test {
 

@@ -7,7 +7,7 @@
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
 #include "platform/display.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace walk_test {
 

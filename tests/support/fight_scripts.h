@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game_script.h"
-#include "replay_harness.h"
+#include "support/game_script.h"
+#include "support/replay_harness.h"
 
 namespace fight_script {
 

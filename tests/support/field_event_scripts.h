@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/board_data.h"
-#include "game_script.h"
+#include "support/game_script.h"
 
 namespace field_events {
 

@@ -1,5 +1,5 @@
 // A fresh folder for the files of a test, removed with everything in it when the object goes.
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "fake_host.h"
 #include "frontends/shared/input_handover.h"
 #include "platform/display.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
 #include "platform/prompt_note.h"
 #include "screen/keyboard_input.h"
+#include "support/fake_host.h"
 
 namespace scripted {
 

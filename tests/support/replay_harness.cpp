@@ -1,5 +1,5 @@
 // Runs the replay executable on a script and reads back its exit code, trace and state dump.
-#include "replay_harness.h"
+#include "support/replay_harness.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
