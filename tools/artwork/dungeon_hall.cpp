@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "noise.h"
 #include "panel.h"
@@ -10,14 +11,15 @@
 
 namespace {
 
-constexpr int HallFloor = 196;  // where the back wall meets the floor
-constexpr int BlockWidth = 32, BlockHeight = 16;
+constexpr int HallFloor = 196;    // where the back wall meets the floor
+constexpr int CourseHeight = 16;  // each course of blocks, its mortar on the last line
 constexpr Point VanishingPoint = {320, 40};
 
 struct Arch {
   int Centre, Half, Top;  // Top: the crown of the opening
 };
-constexpr Arch Arches[] = {{100, 50, 48}, {320, 62, 36}, {540, 50, 48}};
+// Low doorways, so the wall above them runs on unbroken behind the fight window's top.
+constexpr Arch Arches[] = {{100, 46, 110}, {320, 60, 114}, {540, 46, 110}};
 constexpr Point Torches[] = {{18, 118}, {210, 66}, {430, 66}, {622, 118}};
 
 // Light of the torches at a point, 0 (dark) to 1; screen pixels are taller than wide, so
@@ -25,7 +27,7 @@ constexpr Point Torches[] = {{18, 118}, {210, 66}, {430, 66}, {622, 118}};
 double TorchLight(int x, int y, double reach) {
   double light = 0;
   for (const Point& torch : Torches) {
-    const double dx = x - torch.X, dy = (y - torch.Y) * 1.37;
+    const double dx = x - torch.X, dy = (y - torch.Y) * PixelAspect;
     light = std::max(light, 1 - std::sqrt(dx * dx + dy * dy) / reach);
   }
   return light;
@@ -33,68 +35,101 @@ double TorchLight(int x, int y, double reach) {
 
 Mask ArchOpening(const Arch& arch) {
   Mask opening;
-  AddEllipse(opening, arch.Centre, arch.Top + arch.Half, arch.Half, arch.Half);
-  AddRect(opening, arch.Centre - arch.Half, arch.Top + arch.Half, arch.Centre + arch.Half,
-          HallFloor - 1);
+  const int springing = arch.Top + static_cast<int>(arch.Half / PixelAspect);
+  AddRound(opening, arch.Centre, springing, arch.Half);
+  AddRect(opening, arch.Centre - arch.Half, springing, arch.Centre + arch.Half, HallFloor - 1);
   return opening;
 }
 
-// Hewn blocks: the upper and left faces catch the light, the mortar below and right is black.
-uint8_t Block(int x, int y, int u, int v, int width, int height, double tone) {
-  if (u == width - 1 || v == height - 1) return Black;
-  if (u == 0 || v == 0) return tone > 0.3 ? (tone > 0.8 ? White : LightGrey) : DarkGrey;
-  return Ramp(x, y, tone, {Black, DarkGrey, LightGrey});
+// Pale hewn limestone: each block lit on its upper and left faces, the mortar below and right
+// in shadow, now and then a corner chipped off. Close to a torch the face glows warm.
+uint8_t Block(int x, int y, int u, int v, int width, int height, double tone, uint32_t chip) {
+  const uint8_t mortar = tone > 0.3 ? DarkGrey : Black;
+  if (u == width - 1 || v == height - 1) return mortar;
+  if ((chip & 3) == 0 && u + v < 2) return mortar;
+  if ((chip & 12) == 0 && u == width - 2 && v == height - 2) return mortar;
+  if (v == 0 || u == 0) return tone > 0.8 ? Yellow : (tone > 0.45 ? White : LightGrey);
+  if (tone > 0.9) return ((x + y) & 1) == 0 ? Yellow : LightGrey;
+  if (tone > 0.35) return LightGrey;
+  return tone > 0.2 || ((x + y) & 1) == 0 ? DarkGrey : Black;
+}
+
+// How light the wall is at a point: the torches' glow, fading into the vault and to the sides.
+double WallTone(int x, int y) {
+  const double vault = std::max(0, 48 - y) * 0.012;
+  const double side = std::max(0.0, std::abs(x - 320) - 260.0) * 0.004;
+  return 0.48 + TorchLight(x, y, 200) * 0.45 - vault - side;
+}
+
+// Blocks of three lengths, laid so that no two rows break at the same places.
+struct Course {
+  std::vector<int> Breaks;  // the x of each block's left edge, from left of the picture on
+};
+std::vector<Course> LayCourses() {
+  std::vector<Course> courses(HallFloor / CourseHeight + 1);
+  for (size_t row = 0; row < courses.size(); ++row) {
+    Sequence sequence(static_cast<uint32_t>(90 + row));
+    int x = -static_cast<int>(sequence.Below(30));
+    while (x < PictureWidth) {
+      courses[row].Breaks.push_back(x);
+      x += 26 + 8 * sequence.Below(3);
+    }
+    courses[row].Breaks.push_back(x);
+  }
+  return courses;
 }
 
 void DrawBackWall(Canvas& canvas) {
-  FillRect(canvas, 0, 0, PictureWidth - 1, HallFloor - 1, [](int x, int y) -> uint8_t {
-    const int row = y / BlockHeight;
-    const int shifted = x + (row % 2) * (BlockWidth / 2);
-    const double own = (PixelNoise(shifted / BlockWidth, row, 81) - 0.5) * 0.16;
-    // The vault above the torches is lost in darkness.
-    const double tone = 0.22 + own + TorchLight(x, y, 150) * 0.62 - std::max(0, 30 - y) * 0.008;
-    return Block(x, y, shifted % BlockWidth, y % BlockHeight, BlockWidth, BlockHeight, tone);
+  const std::vector<Course> courses = LayCourses();
+  FillRect(canvas, 0, 0, PictureWidth - 1, HallFloor - 1, [&](int x, int y) -> uint8_t {
+    const Course& course = courses[y / CourseHeight];
+    const auto next = std::upper_bound(course.Breaks.begin(), course.Breaks.end(), x);
+    const int left = *(next - 1), width = *next - left;
+    const uint32_t chip = Hash(left, y / CourseHeight, 81);
+    const double own = ((chip >> 8) % 100 / 100.0 - 0.5) * 0.12;
+    // One tone for the whole face of a block, taken at its middle.
+    const double tone = WallTone(left + width / 2, y / CourseHeight * CourseHeight + 8) + own;
+    return Block(x, y, x - left, y % CourseHeight, width, CourseHeight, tone, chip);
   });
 }
 
-// Each arch: a black passage with the faint glimmer of a far wall, framed by wedge stones.
+// Each arch: a black passage framed by wedge stones, its joints pointing at the centre.
 void DrawArch(Canvas& canvas, const Arch& arch) {
   const Mask opening = ArchOpening(arch);
   Mask ring = opening;
-  Grow(ring, 10);
-  const int springing = arch.Top + arch.Half;
+  Grow(ring, 8);
+  const int springing = arch.Top + static_cast<int>(arch.Half / PixelAspect);
   Paint(canvas, ring, [&](int x, int y) -> uint8_t {
     if (opening.Has(x, y)) return Black;
-    const double tone = 0.34 + TorchLight(x, y, 150) * 0.6;
+    const double tone = WallTone(x, y);
     if (y < springing) {
-      // Wedge stones along the curve, their joints pointing at its centre.
-      const double angle = std::atan2(springing - y, x - arch.Centre) * 180 / 3.14159265;
-      const double radius = std::hypot(x - arch.Centre, springing - y);
+      const double dy = (springing - y) * PixelAspect;
+      const double angle = std::atan2(dy, x - arch.Centre) * 180 / 3.14159265;
+      const double radius = std::hypot(x - arch.Centre, dy);
       const int wedge = static_cast<int>(angle / 15);
-      const bool joint = std::fmod(angle, 15.0) < 57.3 / std::max(radius, 1.0);
-      if (joint) return Black;
-      if (radius > arch.Half + 9) return Black;
-      if (radius > arch.Half + 8 || radius < arch.Half + 1) return LightGrey;
-      return Ramp(x, y, tone + (wedge % 2) * 0.08, {Black, DarkGrey, LightGrey});
+      if (std::fmod(angle, 15.0) < 57.3 / std::max(radius, 1.0)) return DarkGrey;
+      if (radius > arch.Half + 10) return DarkGrey;
+      if (radius < arch.Half + 1.5) return Black;
+      if (radius > arch.Half + 9) return tone + (wedge % 2) * 0.1 > 0.55 ? White : LightGrey;
+      return tone + (wedge % 2) * 0.1 > 0.8 ? White : LightGrey;
     }
     const int u =
-        x < arch.Centre ? x - (arch.Centre - arch.Half - 10) : x - (arch.Centre + arch.Half);
-    return Block(x, y, u, (y - springing) % 12, 10, 12, tone);
+        x < arch.Centre ? x - (arch.Centre - arch.Half - 8) : x - (arch.Centre + arch.Half);
+    return Block(x, y, u, (y - springing) % 12, 9, 12, tone, Hash(u, y / 12, 85));
   });
   // The floor runs on into the dark beyond the opening.
   Mask beyond;
-  AddRect(beyond, arch.Centre - arch.Half, HallFloor - 24, arch.Centre + arch.Half, HallFloor - 5);
+  AddRect(beyond, arch.Centre - arch.Half, HallFloor - 16, arch.Centre + arch.Half, HallFloor - 5);
   Paint(canvas, beyond, [](int x, int y) -> uint8_t {
-    return DitherOn(x, y, (y - (HallFloor - 24)) / 4) ? DarkGrey : Black;
+    return StepRamp(x, y, (y - (HallFloor - 16)) / 12.0, {Black, DarkGrey}, 0.4);
   });
   Mask step;
   AddRect(step, arch.Centre - arch.Half, HallFloor - 4, arch.Centre + arch.Half, HallFloor - 1);
-  Paint(canvas, step, [](int x, int y) -> uint8_t {
-    return y == HallFloor - 4 ? LightGrey : (DitherOn(x, y, 6) ? DarkGrey : Black);
-  });
+  Paint(canvas, step,
+        [](int, int y) -> uint8_t { return y == HallFloor - 4 ? LightGrey : DarkGrey; });
 }
 
-// Flagstones running to the far wall; near the torches they shine.
+// Pale flagstones running to the far wall; near the torches they shine.
 void DrawFloor(Canvas& canvas) {
   const auto tile = [](int x, int y, int& across, int& along) {
     const double depth = y - VanishingPoint.Y;
@@ -106,20 +141,22 @@ void DrawFloor(Canvas& canvas) {
     tile(x, y, across, along);
     tile(x - 1, y, leftAcross, unused);
     tile(x, y - 1, unused, upAlong);
-    if (across != leftAcross || along != upAlong) return Black;
-    const double nearness = double(y - HallFloor) / (PanelTop - HallFloor);
+    if (x == 0 || y == HallFloor) return Black;
+    if (across != leftAcross || along != upAlong) return DarkGrey;
     double pool = 0;
     for (const Point& torch : Torches) {
-      const double dx = (x - torch.X) / 90.0, dy = (y - HallFloor - 24) / 40.0;
+      const double dx = (x - torch.X) / 110.0, dy = (y - HallFloor - 24) / 50.0;
       pool = std::max(pool, 1 - std::sqrt(dx * dx + dy * dy));
     }
-    const double own = (PixelNoise(across, along, 82) - 0.5) * 0.3;
-    const double tone = 0.18 + nearness * 0.2 + pool * 0.45 + own;
-    if (x == 0 || y == HallFloor) return Black;
+    const double own = (PixelNoise(across, along, 82) - 0.5) * 0.24;
+    const double front = std::max(0, y - 262) * 0.012;
+    const double side = std::max(0.0, std::abs(x - 320) - 250.0) * 0.004;
+    const double tone =
+        0.44 + pool * 0.35 + own + (SmoothNoise(x, y, 9, 86) - 0.5) * 0.08 - front - side;
     tile(x - 2, y, leftAcross, unused);
     tile(x, y - 2, unused, upAlong);
-    if (across != leftAcross || along != upAlong) return tone > 0.4 ? LightGrey : DarkGrey;
-    return Ramp(x, y, tone, {Black, DarkGrey, LightGrey});
+    if (across != leftAcross || along != upAlong) return tone > 0.5 ? White : LightGrey;
+    return StepRamp(x, y, tone, {Black, DarkGrey, LightGrey, LightGrey, White}, 0.15);
   });
 }
 
@@ -127,7 +164,8 @@ void DrawTorch(Canvas& canvas, int x, int y) {
   Mask bracket;
   AddRect(bracket, x - 2, y, x + 2, y + 14);
   AddRect(bracket, x - 4, y + 2, x + 4, y + 3);
-  Blob(canvas, bracket, Dither(Brown, Black, 6), Black);
+  Blob(canvas, bracket, Solid(Brown), Black);
+  EdgeLight(canvas, bracket, 1, 0, Red);
   // A warm glow on the stones, thinning out around the flame.
   Mask glow;
   AddEllipse(glow, x, y - 6, 22, 17);
@@ -135,10 +173,9 @@ void DrawTorch(Canvas& canvas, int x, int y) {
     for (int px = glow.Left; px <= glow.Right; ++px) {
       if (!glow.Has(px, py) || bracket.Has(px, py)) continue;
       const double dx = (px - x) / 22.0, dy = (py - y + 6) / 17.0;
-      const int level = static_cast<int>((1 - std::sqrt(dx * dx + dy * dy)) * 14);
-      if (canvas.At(px, py) != Black && DitherOn(px, py, level)) {
-        canvas.Set(px, py, level > 7 ? Yellow : Brown);
-      }
+      const double light = 1 - std::sqrt(dx * dx + dy * dy);
+      if (canvas.At(px, py) == Black || light < 0.2 || ((px + py) & 1) != 0) continue;
+      canvas.Set(px, py, light > 0.55 ? Yellow : Brown);
     }
   }
   Mask flame;
@@ -149,7 +186,7 @@ void DrawTorch(Canvas& canvas, int x, int y) {
       [x, y](int px, int py) -> uint8_t {
         if (py > y - 7 && px > x - 3 && px < x + 3) return White;
         if (py > y - 12 && px > x - 4 && px < x + 4) return Yellow;
-        return DitherOn(px, py, 9) ? LightRed : Yellow;
+        return LightRed;
       },
       Red);
 }
@@ -213,7 +250,7 @@ void DrawDungeonHall(Canvas& canvas) {
   DrawFloor(canvas);
   for (const Point& torch : Torches) DrawTorch(canvas, torch.X, torch.Y);
   DrawChain(canvas, 172, 0, 120);
-  DrawChain(canvas, 470, 0, 88);
+  DrawChain(canvas, 470, 0, 80);
   DrawBones(canvas, 250, 272);
   DrawBones(canvas, 470, 262);
   DrawRubble(canvas, 590, 276, 83);
