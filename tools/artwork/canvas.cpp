@@ -97,7 +97,10 @@ void AddRound(Mask& mask, int cx, int cy, int radius) {
 }
 
 void AddPolygon(Mask& mask, std::initializer_list<std::array<int, 2>> corners) {
-  const std::vector<std::array<int, 2>> points(corners);
+  AddPolygon(mask, std::span<const std::array<int, 2>>(corners.begin(), corners.size()));
+}
+
+void AddPolygon(Mask& mask, std::span<const std::array<int, 2>> points) {
   int top = PictureHeight, bottom = -1;
   for (const auto& p : points) {
     top = std::min(top, p[1]);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 inline constexpr int PictureWidth = 640;
@@ -88,6 +89,7 @@ inline constexpr double PixelAspect = 1.37;
 void AddRound(Mask& mask, int cx, int cy, int radius);
 // Corners in drawing order; the polygon is filled by the even-odd rule at pixel centres.
 void AddPolygon(Mask& mask, std::initializer_list<std::array<int, 2>> corners);
+void AddPolygon(Mask& mask, std::span<const std::array<int, 2>> corners);
 // A line of the given width with round ends.
 void AddStroke(Mask& mask, int x1, int y1, int x2, int y2, int width);
 void Grow(Mask& mask, int by);

@@ -91,7 +91,7 @@ Canvas DrawVictoryScreen() {
   DrawRidge(canvas, 300, 20, 200, Dither(Green, Black, 8), Green, 163);
   DrawEveningMeadow(canvas, 300);
   DrawGuildHall(canvas, 430, 300);
-  DrawKnight(canvas, 170, 322);
+  DrawHero(canvas, 170, 322, 1.0);
   DrawTitle(canvas, 320, 20, "Sieg!", 5);
   DrawCentredText(canvas, 320, 90, "Die Runenformel ist vollständig.", White, Black);
   DrawCentredText(canvas, 320, 104, "Der Held geht in die Sagen des Landes ein!", Yellow, Black);

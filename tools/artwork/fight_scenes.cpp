@@ -89,7 +89,7 @@ Canvas DrawGoblinClearing() {
   // One goblin far off at the edge of the wood, one close in front of the hero.
   DrawGoblin(canvas, 566, 99, true, 0.55);
   DrawGoblin(canvas, 172, 282, true, 1.3);
-  DrawKnight(canvas, 96, 272);
+  DrawHero(canvas, 92, 272, 1.0);
   DrawPanel(canvas, PanelKind::Fight);
   return canvas;
 }
@@ -97,7 +97,7 @@ Canvas DrawGoblinClearing() {
 Canvas DrawDungeonScene() {
   Canvas canvas;
   DrawDungeonHall(canvas);
-  DrawKnight(canvas, 96, 278);
+  DrawHero(canvas, 92, 278, 1.0);
   DrawPanel(canvas, PanelKind::Fight);
   return canvas;
 }

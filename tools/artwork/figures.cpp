@@ -1,87 +1,165 @@
 // The figures of the scenes: a hero in armour, and goblins.
 #include "figures.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "noise.h"
 
 namespace {
 
-// Metal lit from the upper left.
-Ink Steel(int cx) {
-  return [cx](int x, int y) -> uint8_t {
-    if (x < cx - 3) return DitherOn(x, y, 10) ? White : LightGrey;
-    if (x > cx + 4) return DitherOn(x, y, 8) ? DarkGrey : LightGrey;
-    return LightGrey;
-  };
+// Three tones of one material, darkest first.
+struct Tones {
+  uint8_t Shadow, Base, Light;
+};
+constexpr Tones Cloth = {Blue, LightBlue, LightCyan};
+constexpr Tones Leather = {Red, Brown, Yellow};
+constexpr Tones Boots = {Black, Red, Brown};
+constexpr Tones Blade = {DarkGrey, LightGrey, White};
+
+// A shape lit from the upper left: a band of light along its upper and left rim, shadow along
+// the lower and right, and an outline that is black on the shadow side and the shadow tone on
+// the lit side.
+void ShadeShape(Canvas& canvas, const Mask& shape, const Tones& tones, int lightWidth = 2,
+                int shadowWidth = 3) {
+  Paint(canvas, shape, [&](int x, int y) -> uint8_t {
+    if (!shape.Has(x + shadowWidth, y) || !shape.Has(x + 1, y + shadowWidth)) return tones.Shadow;
+    if (!shape.Has(x - lightWidth, y) || !shape.Has(x, y - lightWidth)) return tones.Light;
+    return tones.Base;
+  });
+  for (int y = shape.Top - 1; y <= shape.Bottom + 1; ++y) {
+    for (int x = shape.Left - 1; x <= shape.Right + 1; ++x) {
+      if (shape.Has(x, y)) continue;
+      const bool lowerRight = shape.Has(x - 1, y) || shape.Has(x, y - 1);
+      const bool upperLeft = shape.Has(x + 1, y) || shape.Has(x, y + 1);
+      if (lowerRight) {
+        canvas.Set(x, y, Black);
+      } else if (upperLeft) {
+        canvas.Set(x, y, tones.Shadow == Black ? Black : tones.Shadow);
+      }
+    }
+  }
 }
 
-void Shape(Canvas& canvas, std::initializer_list<std::array<int, 2>> corners, const Ink& ink) {
+// Coordinates of a figure drawn at its size: (dx, dy) from its foot point, y upwards.
+struct Frame {
+  int X, Y;
+  double Size;
+  int Px(double dx) const { return X + static_cast<int>(std::lround(dx * Size)); }
+  int Py(double dy) const { return Y - static_cast<int>(std::lround(dy * Size)); }
+  int Len(double v) const { return std::max(1, static_cast<int>(std::lround(v * Size))); }
+};
+
+void Limb(Mask& mask, const Frame& f, std::initializer_list<std::array<double, 2>> joints,
+          double width) {
+  const auto* previous = joints.begin();
+  for (const auto* joint = previous + 1; joint != joints.end(); ++joint) {
+    AddStroke(mask, f.Px((*previous)[0]), f.Py((*previous)[1]), f.Px((*joint)[0]),
+              f.Py((*joint)[1]), f.Len(width));
+    previous = joint;
+  }
+}
+
+Mask Outline(const Frame& f, std::initializer_list<std::array<double, 2>> corners) {
+  std::vector<std::array<int, 2>> points;
+  for (const auto& c : corners) points.push_back({f.Px(c[0]), f.Py(c[1])});
   Mask mask;
-  AddPolygon(mask, corners);
-  Blob(canvas, mask, ink, Black);
+  AddPolygon(mask, points);
+  return mask;
 }
 
 }  // namespace
 
-void DrawKnight(Canvas& canvas, int x, int y) {
-  // The cape falls behind him.
-  Shape(canvas,
-        {{x - 12, y - 74}, {x + 4, y - 74}, {x - 8, y - 18}, {x - 30, y - 12}, {x - 24, y - 44}},
-        Dither(Red, Black, 4));
-  // Legs and boots.
-  for (int leg : {-7, 6}) {
-    Shape(
-        canvas,
-        {{x + leg - 4, y - 42}, {x + leg + 4, y - 42}, {x + leg + 3, y - 7}, {x + leg - 3, y - 7}},
-        Steel(x + leg));
-    Shape(canvas, {{x + leg - 4, y - 8}, {x + leg + 3, y - 8}, {x + leg + 7, y}, {x + leg - 4, y}},
-          Dither(Brown, Black, 6));
+void DrawHero(Canvas& canvas, int x, int y, double size) {
+  const Frame f{x, y, size};
+  // The squashed shadow under his feet.
+  Mask shadow;
+  AddEllipse(shadow, f.Px(2), y, f.Len(26), f.Len(3));
+  Paint(canvas, shadow, [&canvas](int px, int py) -> uint8_t {
+    return ((px + py) & 1) == 0 ? Black : canvas.At(px, py);
+  });
+  // The back leg takes his weight, the front one steps out towards the foe.
+  Mask backLeg;
+  Limb(backLeg, f, {{-3, 46}, {-8, 24}, {-12, 6}}, 8);
+  ShadeShape(canvas, backLeg, {Black, DarkGrey, LightGrey}, 1, 3);
+  Mask backBoot;
+  Limb(backBoot, f, {{-12, 12}, {-13, 3}}, 9);
+  AddRect(backBoot, f.Px(-18), f.Py(4), f.Px(-5), y);
+  ShadeShape(canvas, backBoot, Boots, 1, 2);
+  // The cloak falls from his shoulders and swings out behind him.
+  const Mask cloak = Outline(f, {{-9, 86},
+                                 {8, 86},
+                                 {10, 70},
+                                 {4, 40},
+                                 {-2, 28},
+                                 {-7, 22},
+                                 {-12, 25},
+                                 {-19, 17},
+                                 {-24, 21},
+                                 {-32, 15},
+                                 {-26, 30},
+                                 {-24, 48},
+                                 {-17, 70}});
+  ShadeShape(canvas, cloak, Cloth, 3, 5);
+  // The folds hang in shadow.
+  for (const auto& fold : {std::array<double, 4>{-12, 76, -20, 26}, {-4, 74, -10, 28}}) {
+    Mask crease;
+    AddStroke(crease, f.Px(fold[0]), f.Py(fold[1]), f.Px(fold[2]), f.Py(fold[3]), 1);
+    for (int py = crease.Top; py <= crease.Bottom; ++py) {
+      for (int px = crease.Left; px <= crease.Right; ++px) {
+        if (crease.Has(px, py) && cloak.Has(px, py) && cloak.Has(px + 2, py)) {
+          canvas.Set(px, py, Cloth.Shadow);
+        }
+      }
+    }
   }
-  // Body in mail, with a red coat over it.
-  Shape(canvas, {{x - 13, y - 44}, {x + 13, y - 44}, {x + 17, y - 76}, {x - 17, y - 76}},
-        Dither(LightGrey, DarkGrey, 8));
-  Shape(canvas, {{x - 9, y - 40}, {x + 9, y - 40}, {x + 11, y - 74}, {x - 11, y - 74}}, Solid(Red));
-  FillRect(canvas, x - 1, y - 70, x + 1, y - 48, Solid(Yellow));
-  FillRect(canvas, x - 7, y - 63, x + 7, y - 61, Solid(Yellow));
+  Mask frontLeg;
+  Limb(frontLeg, f, {{4, 46}, {13, 27}, {16, 8}}, 8);
+  ShadeShape(canvas, frontLeg, {Black, DarkGrey, LightGrey}, 2, 3);
+  Mask frontBoot;
+  Limb(frontBoot, f, {{15, 14}, {16, 3}}, 9);
+  AddRect(frontBoot, f.Px(11), f.Py(4), f.Px(25), y);
+  ShadeShape(canvas, frontBoot, Boots, 2, 2);
+  // A leather jerkin shows where the cloak opens, belted at the waist.
+  const Mask jerkin = Outline(f, {{-4, 82}, {9, 82}, {12, 62}, {10, 44}, {-2, 42}, {-5, 60}});
+  ShadeShape(canvas, jerkin, Leather, 2, 3);
   Mask belt;
-  AddRect(belt, x - 13, y - 45, x + 13, y - 42);
-  Blob(canvas, belt, Solid(Brown), Black);
-  FillRect(canvas, x - 1, y - 45, x + 2, y - 42, Solid(Yellow));
-  // Helmet with visor and plume.
-  Mask plume;
-  AddStroke(plume, x, y - 98, x - 8, y - 104, 5);
-  AddStroke(plume, x - 8, y - 104, x - 18, y - 96, 4);
-  Blob(canvas, plume, Dither(LightRed, Red, 6), Black);
-  Mask helmet;
-  AddEllipse(helmet, x + 1, y - 87, 10, 11);
-  AddRect(helmet, x - 8, y - 86, x + 10, y - 77);
-  Blob(canvas, helmet, Steel(x), Black);
-  FillRect(canvas, x + 1, y - 89, x + 10, y - 88, Solid(Black));
-  for (int hole = y - 84; hole <= y - 80; hole += 2) canvas.Set(x + 7, hole, Black);
-  // The sword arm, raised.
+  AddRect(belt, f.Px(-4), f.Py(52), f.Px(11), f.Py(49));
+  ShadeShape(canvas, belt, {Black, Red, Brown}, 1, 1);
+  FillRect(canvas, f.Px(4), f.Py(52), f.Px(6), f.Py(49), Solid(Yellow));
+  // The sword arm, raised and bent, the blade on a diagonal above his head.
   Mask arm;
-  AddStroke(arm, x + 12, y - 72, x + 24, y - 58, 7);
-  Blob(canvas, arm, Steel(x + 18), Black);
+  Limb(arm, f, {{6, 80}, {18, 68}, {25, 78}}, 8);
+  ShadeShape(canvas, arm, Cloth, 2, 3);
   Mask blade;
-  AddPolygon(blade, {{x + 26, y - 64}, {x + 29, y - 66}, {x + 56, y - 112}, {x + 52, y - 111}});
-  Blob(
-      canvas, blade, [x](int px, int) -> uint8_t { return px < x + 41 ? White : LightGrey; },
-      Black);
-  Mask guard;
-  AddStroke(guard, x + 20, y - 66, x + 33, y - 59, 4);
-  Blob(canvas, guard, Solid(Yellow), Black);
-  FillEllipse(canvas, x + 25, y - 58, 3, 3, Solid(Brown));
-  // The shield before him, with a rune of gold.
-  Mask shield;
   AddPolygon(
-      shield,
-      {{x - 20, y - 74}, {x + 6, y - 74}, {x + 6, y - 52}, {x - 7, y - 36}, {x - 20, y - 52}});
-  Blob(canvas, shield, Dither(Blue, LightBlue, 5), Black);
-  EdgeLight(canvas, shield, -1, 0, LightBlue);
-  DrawThickLine(canvas, x - 7, y - 70, x - 7, y - 44, 3, Yellow);
-  DrawThickLine(canvas, x - 7, y - 62, x - 14, y - 68, 2, Yellow);
-  DrawThickLine(canvas, x - 7, y - 62, x, y - 68, 2, Yellow);
+      blade,
+      {{f.Px(26), f.Py(84)}, {f.Px(29), f.Py(86)}, {f.Px(54), f.Py(124)}, {f.Px(50), f.Py(122)}});
+  ShadeShape(canvas, blade, Blade, 1, 1);
+  Mask guard;
+  Limb(guard, f, {{20, 84}, {33, 78}}, 3);
+  ShadeShape(canvas, guard, {Red, Brown, Yellow}, 1, 1);
+  Mask fist;
+  AddEllipse(fist, f.Px(25), f.Py(79), f.Len(4), f.Len(3));
+  ShadeShape(canvas, fist, Boots, 1, 2);
+  Mask pommel;
+  AddRound(pommel, f.Px(22), f.Py(74), f.Len(2));
+  ShadeShape(canvas, pommel, {Brown, Yellow, White}, 1, 1);
+  // The hood, its point falling back, the face within it in deep shade.
+  const Mask hood = Outline(
+      f, {{-10, 84}, {-13, 96}, {-9, 106}, {0, 111}, {8, 108}, {12, 98}, {11, 86}, {4, 82}});
+  ShadeShape(canvas, hood, Cloth, 2, 3);
+  Mask face;
+  AddPolygon(
+      face,
+      {{f.Px(3), f.Py(104)}, {f.Px(10), f.Py(100)}, {f.Px(9), f.Py(88)}, {f.Px(3), f.Py(88)}});
+  Paint(canvas, face, Solid(Black));
+  // Only the line of a cheek and chin catches the light.
+  Mask chin;
+  AddStroke(chin, f.Px(8), f.Py(96), f.Px(9), f.Py(90), f.Len(2));
+  Paint(canvas, chin, Solid(Brown));
 }
 
 void DrawGoblin(Canvas& canvas, int x, int y, bool facingLeft, double size) {

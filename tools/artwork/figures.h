@@ -1,9 +1,10 @@
-// The figures of the scenes: a hero in armour, and goblins.
+// The figures of the scenes: a hooded hero, and goblins.
 #pragma once
 
 #include "canvas.h"
 
-// A knight facing right, standing on (x, y), about 110 pixels tall, sword raised.
-void DrawKnight(Canvas& canvas, int x, int y);
+// A hero in a hooded cloak facing right, standing on (x, y) with the sword raised; size 1 makes
+// him about 110 pixels tall. The hood keeps the face in shadow, so he may be of any folk.
+void DrawHero(Canvas& canvas, int x, int y, double size);
 // A goblin with a club standing on (x, y); size 1 makes him about 55 pixels tall.
 void DrawGoblin(Canvas& canvas, int x, int y, bool facingLeft, double size);
