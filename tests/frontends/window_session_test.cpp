@@ -91,7 +91,8 @@ struct WindowSession {
 
 // Plays the steps in the window with the saves folder `folder`; each step waits until the game
 // has taken everything before it.
-WindowSession PlayInWindow(const std::vector<Step>& steps, const fs::path& folder) {
+WindowSession PlayInWindow(const std::vector<Step>& steps, const fs::path& folder,
+                           uint32_t seed = 1) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   const fs::path startedIn = fs::current_path();
   fs::current_path(folder);
@@ -101,7 +102,7 @@ WindowSession PlayInWindow(const std::vector<Step>& steps, const fs::path& folde
   uint64_t lastStepAt = 0;
   window::WindowSettings settings;
   settings.Headless = true;
-  settings.Seed = 1;
+  settings.Seed = seed;
   settings.Recording = &recording;
   settings.BeforePoll = [&](uint64_t clock) {
     // A game that no longer takes the steps, or waits on after the last one, is closed.
@@ -133,7 +134,8 @@ WindowSession PlayInWindow(const std::vector<Step>& steps, const fs::path& folde
 // the pointer moved, the game saved into slot A, and the window closed at the prompt.
 const std::vector<Step> WalkFightSave = {
     MovedTo(0, 300, 200),
-    ClickedAt(0, 466, 350),
+    // The title takes a click on the strip where the game holds its pointer.
+    ClickedAt(0, 300, 310),
     Typed(1, "n"),
     Typed(1, "1"),
     Typed(1, "Hans"),
@@ -204,6 +206,45 @@ TEST(WindowSessionTest, AGameThatEndsInTheWindowEndsInItsReplayToo) {
   EXPECT_EQ(session.ExitCode, 0);
   EXPECT_NE(session.State.find("GameOver = 1\n"), std::string::npos) << session.State;
   ExpectReplayedAlike(session, folder.Path(), "exit 0");
+}
+
+// The window of these tests is 467x350 with the picture all over it: a window pixel shows screen
+// pixel (x * 640 / 467, y).
+std::vector<Step> NewGameSavedIntoA(const std::vector<Step>& atTheCommandPrompt) {
+  std::vector<Step> steps = {Typed(0, " "),    Typed(1, "n"),           Typed(1, "1"),
+                             Typed(1, "Hans"), Pressed(1, SDLK_RETURN), Typed(1, " ")};
+  steps.insert(steps.end(), atTheCommandPrompt.begin(), atTheCommandPrompt.end());
+  for (const Step& step : {Pressed(300, SDLK_s, KMOD_LCTRL), Typed(300, "A"), Typed(300, "N"),
+                           Step{300, Step::Close}}) {
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+// At the command prompt the game holds its pointer on the toolbar. Clicks on the map above it,
+// on the trees at screen (185, 200), at the top right and in the corner, would have landed on the
+// toolbar buttons under them (rest, end of turn); now they are dropped and the game is the same.
+TEST(WindowSessionTest, ClicksWhereTheGamesPointerIsNotChangeNothing) {
+  TempFolder quiet("runenpfad-window"), clicked("runenpfad-window");
+  const WindowSession without = PlayInWindow(NewGameSavedIntoA({}), quiet.Path(), 5);
+  const std::vector<Step> clicks = {ClickedAt(300, 135, 200), ClickedAt(300, 450, 20),
+                                    ClickedAt(300, 0, 0)};
+  const WindowSession with = PlayInWindow(NewGameSavedIntoA(clicks), clicked.Path(), 5);
+  EXPECT_EQ(with.ExitCode, 0);
+  const std::string saved = ReadFile(fs::path(quiet.Path()) / "A.sav");
+  ASSERT_FALSE(saved.empty()) << without.Recording;
+  EXPECT_EQ(ReadFile(fs::path(clicked.Path()) / "A.sav"), saved) << with.Recording;
+  // The clicks moved the pointer, but none reached the game.
+  EXPECT_NE(with.Recording.find("\nmove "), std::string::npos) << with.Recording;
+  EXPECT_EQ(with.Recording.find("\nclick "), std::string::npos) << with.Recording;
+}
+
+// The same click over the toolbar counts: "R" rests the hero, whose turn ends with it.
+TEST(WindowSessionTest, AClickOverTheGamesRangeStillCounts) {
+  TempFolder folder("runenpfad-window");
+  const WindowSession session =
+      PlayInWindow(NewGameSavedIntoA({ClickedAt(300, 135, 300)}), folder.Path(), 5);
+  EXPECT_NE(session.Recording.find("\nclick 185 300\n"), std::string::npos) << session.Recording;
 }
 
 TEST(WindowSessionTest, ClosingTheWindowAtAPromptEndsTheGameWithZero) {

@@ -4,13 +4,11 @@
 #include <algorithm>
 
 #include "frontends/sdl/view_layout.h"
+#include "frontends/shared/click_rule.h"
 
 namespace window {
 
-// The box the game keeps its pointer in, in screen pixels, edges included.
-struct PointerRange {
-  int MinX = 0, MinY = 0, MaxX = pc::ScreenWidth - 1, MaxY = pc::ScreenHeight - 1;
-};
+using frontend::PointerRange;
 
 // The screen pixel under the host pointer at window pixel (x, y), held inside the range: outside
 // it the game's pointer waits at the nearest point of the range.
@@ -21,11 +19,12 @@ inline Point GamePointerAt(const ViewLayout& view, int x, int y, const PointerRa
 }
 
 // Whether the host pointer at window pixel (x, y) stands over the part of the picture the range
-// covers. There the host pointer hides and only the game's pointer shows; anywhere else the host
-// pointer shows as usual and can leave the window.
+// covers. There the host pointer hides and only the game's pointer shows, and only there does a
+// click count; anywhere else the host pointer shows as usual and can leave the window.
 inline bool OverRange(const ViewLayout& view, int x, int y, const PointerRange& range) {
-  const Rect box = BoxToWindow(view, range.MinX, range.MinY, range.MaxX, range.MaxY);
-  return x >= box.X && y >= box.Y && x < box.X + box.Width && y < box.Y + box.Height;
+  const Rect& p = view.Picture;
+  return frontend::OverRange(range, frontend::ScreenPixelAt(x - p.X, p.Width, pc::ScreenWidth),
+                             frontend::ScreenPixelAt(y - p.Y, p.Height, pc::ScreenHeight));
 }
 
 }  // namespace window

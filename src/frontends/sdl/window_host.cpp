@@ -34,10 +34,6 @@ bool ShowsNothing(std::string_view driver) {
 
 using frontend::InputWaiting;
 
-PointerRange RangeOf(const pc::MouseState& mouse) {
-  return {mouse.MinX, mouse.MinY, mouse.MaxX, mouse.MaxY};
-}
-
 uint32_t TimeOfDaySeed() {
   using namespace std::chrono;
   constexpr int64_t msPerDay = 24 * 60 * 60 * 1000;
@@ -159,10 +155,14 @@ void WindowHost::Handle(const SDL_Event& event) {
       MoveGamePointer(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONUP:
-      // The game counts releases; a click is handed over whole, where it was let go.
+      // The game counts releases; a click is handed over whole, where it was let go, and only
+      // where the game's pointer stands under the host's (docs/deviations.md).
       if (event.button.button == SDL_BUTTON_LEFT) {
         MoveGamePointer(event.button.x, event.button.y);
-        pending_.Add({true, {}, pc::Mouse().X, pc::Mouse().Y});
+        if (OverRange(presenter_->View(), event.button.x, event.button.y,
+                      frontend::GamePointerRange())) {
+          pending_.Add({true, {}, pc::Mouse().X, pc::Mouse().Y});
+        }
       }
       break;
     case SDL_WINDOWEVENT:
@@ -242,7 +242,8 @@ void WindowHost::MoveGamePointer(int windowX, int windowY) {
   hostPointer_ = {windowX, windowY};
   hostInside_ = true;
   const pc::MouseState& mouse = pc::Mouse();
-  const Point target = GamePointerAt(presenter_->View(), windowX, windowY, RangeOf(mouse));
+  const Point target =
+      GamePointerAt(presenter_->View(), windowX, windowY, frontend::GamePointerRange());
   if (target.X != mouse.X || target.Y != mouse.Y) {
     pc::HostMouseMoved(target.X, target.Y);
     pointerMovedByHost_ = true;
@@ -252,7 +253,7 @@ void WindowHost::MoveGamePointer(int windowX, int windowY) {
 
 void WindowHost::FollowGamePointer() {
   const pc::MouseState& mouse = pc::Mouse();
-  const PointerRange range = RangeOf(mouse);
+  const PointerRange range = frontend::GamePointerRange();
   const ViewLayout& view = presenter_->View();
   if (mouse.X != gamePointer_.X || mouse.Y != gamePointer_.Y) {
     // A new range pulls the pointer to its nearest point; anything else is the game placing it.
