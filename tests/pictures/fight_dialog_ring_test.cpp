@@ -7,9 +7,9 @@
 
 #include "combat/fight_window.h"
 #include "platform/display.h"
-#include "replay_harness.h"
 #include "screen/dialogs.h"
 #include "screen/pcx_reader.h"
+#include "support/replay_harness.h"
 
 namespace {
 
