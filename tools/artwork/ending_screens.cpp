@@ -1,53 +1,89 @@
-// The last screens: fireworks over the guild, and a road into the sunset.
+// The last screens: fireworks over the guild's castle, and a road into the sunset.
 #include "ending_screens.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "figures.h"
 #include "grounds.h"
+#include "guild_castle.h"
 #include "lettering.h"
 #include "materials.h"
 #include "noise.h"
+#include "runes.h"
 #include "skies.h"
 #include "terrain.h"
 
 namespace {
 
-void DrawFirework(Canvas& canvas, int x, int y, int radius, uint8_t colour) {
-  for (int ray = 0; ray < 12; ++ray) {
-    const double a = ray * 3.14159265 / 6 + radius * 0.1;
-    const int ex = x + static_cast<int>(std::lround(std::cos(a) * radius));
-    const int ey = y + static_cast<int>(std::lround(std::sin(a) * radius));
-    const int sx = x + static_cast<int>(std::lround(std::cos(a) * radius / 3));
-    const int sy = y + static_cast<int>(std::lround(std::sin(a) * radius / 3));
-    DrawThickLine(canvas, sx, sy, ex, ey, 2, colour);
-    FillEllipse(canvas, ex, ey, 1, 1, Solid(White));
+// A burst of sparks flying out from (x, y), round on the screen: white-hot near its heart,
+// then yellow, and red at the tips, the outer sparks sagging as they begin to fall.
+void DrawBurst(Canvas& canvas, int x, int y, int radius, uint32_t seed) {
+  Sequence sequence(seed);
+  const int rays = 18 + sequence.Below(8);
+  for (int ray = 0; ray < rays; ++ray) {
+    const double angle = (ray + sequence.Below(60) / 100.0) * 6.2831853 / rays;
+    const int sparks = 5 + sequence.Below(3);
+    const double reach = radius * (0.75 + sequence.Below(35) / 100.0);
+    for (int k = 1; k <= sparks; ++k) {
+      const double share = double(k) / sparks;
+      const double d = reach * (0.15 + 0.85 * share);
+      const int sx = x + static_cast<int>(std::lround(std::cos(angle) * d));
+      const int sy = y + static_cast<int>(std::lround(std::sin(angle) * d / PixelAspect +
+                                                      share * share * radius * 0.2));
+      // Sparks wider than high, which the tall pixels make round; the hot inner ones bigger,
+      // the cooling tips with a drop falling below them.
+      if (share < 0.35) {
+        FillRect(canvas, sx - 1, sy, sx + 1, sy + 1, Solid(White));
+      } else if (share < 0.6) {
+        FillRect(canvas, sx, sy, sx + 1, sy + 1, Solid(Yellow));
+        canvas.Set(sx + 2, sy, White);
+      } else if (share < 0.85) {
+        FillRect(canvas, sx, sy, sx + 1, sy, Solid(LightRed));
+        canvas.Set(sx, sy + 1, LightRed);
+      } else {
+        FillRect(canvas, sx, sy, sx + 1, sy, Solid(Red));
+        FillRect(canvas, sx + 1, sy + 2, sx + 1, sy + 3, Solid(Red));
+      }
+    }
   }
-  FillEllipse(canvas, x, y, 2, 2, Solid(White));
+  FillRound(canvas, x, y, 4, Solid(Yellow));
+  FillRound(canvas, x, y, 2, Solid(White));
 }
 
-void DrawGuildHall(Canvas& canvas, int x, int y) {
-  for (int side : {-1, 1}) {
-    const int tx = x + side * 70;
-    Wall(canvas, tx - 16, y - 100, tx + 16, y, StoneWall());
-    for (int m = tx - 16; m <= tx + 14; m += 6)
-      Wall(canvas, m, y - 108, m + 3, y - 101, StoneWall());
-    DrawLine(canvas, tx, y - 108, tx, y - 134, Black);
-    Mask flag;
-    AddPolygon(flag, {{tx + 1, y - 134}, {tx + 22, y - 128}, {tx + 1, y - 120}});
-    Blob(canvas, flag, Solid(side < 0 ? LightRed : Yellow), Black);
-    Wall(canvas, tx - 4, y - 80, tx + 4, y - 66, Solid(Yellow));
+// Flat stones with glowing runes, from the viewer's feet up to the gate, smaller into the
+// distance.
+void DrawRuneWay(Canvas& canvas, int fromX, int fromY, int toX, int toY) {
+  constexpr int Stones = 9;
+  for (int i = Stones - 1; i >= 0; --i) {
+    const double t = double(i) / (Stones - 1);
+    const int x = static_cast<int>(fromX + (toX - fromX) * t + std::sin(t * 4.2) * 40 * (1 - t));
+    const int y = static_cast<int>(fromY + (toY - fromY) * std::pow(t, 0.7));
+    const int radius = static_cast<int>(26 - t * 20);
+    const int height = std::max(2, radius * 2 / 5);
+    Mask stone;
+    AddEllipse(stone, x, y, radius, height);
+    Mask side = stone;
+    for (int py = stone.Top; py <= stone.Bottom; ++py) {
+      for (int px = stone.Left; px <= stone.Right; ++px) {
+        if (stone.Has(px, py - 2)) side.Add(px, py);
+      }
+    }
+    Paint(canvas, side, Solid(Black));
+    Paint(canvas, stone, [=](int px, int py) -> uint8_t {
+      return (px - x) * 0.5 + (py - y) * 2.0 < -radius * 0.45 ? LightGrey : DarkGrey;
+    });
+    Outline(canvas, side, Black);
+    const int unit = radius >= 16 ? 2 : 1;
+    const int rx = x - 2 * unit, ry = y - 3 * unit + (unit == 1 ? 0 : 0);
+    const uint8_t glow = i % 3 == 1 ? Yellow : LightCyan;
+    if (unit > 1) {
+      for (int dx = -1; dx <= 1; dx += 2)
+        DrawRune(canvas, i + 3, rx + dx, ry, unit, glow == Yellow ? Brown : Cyan);
+    }
+    DrawRune(canvas, i + 3, rx, ry, unit, glow);
   }
-  Wall(canvas, x - 54, y - 70, x + 54, y, StoneWall());
-  Mask roof;
-  AddPolygon(roof, {{x - 60, y - 69}, {x, y - 112}, {x + 60, y - 69}});
-  Blob(canvas, roof, Tiles(LightRed, Red), Black);
-  Mask door;
-  AddRect(door, x - 14, y - 40, x + 14, y);
-  AddEllipse(door, x, y - 40, 14, 12);
-  Blob(canvas, door, Planks(Brown, Black), Black);
-  for (int wx : {-40, 28}) Wall(canvas, x + wx, y - 56, x + wx + 10, y - 40, Solid(Yellow));
 }
 
 // A traveller seen from behind, with staff and pack, walking off into the evening.
@@ -68,30 +104,53 @@ void DrawWanderer(Canvas& canvas, int x, int y) {
 void DrawEveningMeadow(Canvas& canvas, int horizon) {
   FillRect(canvas, 0, horizon, PictureWidth - 1, PictureHeight - 1, [=](int x, int y) -> uint8_t {
     const double near = double(y - horizon) / (PictureHeight - horizon);
-    return Ramp(x, y, 0.12 + near * 0.3 + (SmoothNoise(x, y, 30, 175) - 0.5) * 0.16,
-                {Black, Green, LightGreen});
+    return StepRamp(x, y, 0.2 + near * 0.45 + (SmoothNoise(x, y, 40, 175) - 0.5) * 0.12,
+                    {Black, Green, Green, LightGreen}, 0.2);
   });
   Mask front;
   AddRect(front, 0, horizon + (PictureHeight - horizon) / 3, PictureWidth - 1, PictureHeight - 1);
-  DrawTufts(canvas, front, 260, Green, 176);
+  DrawTufts(canvas, front, 200, LightGreen, 176);
 }
 
 }  // namespace
 
 Canvas DrawVictoryScreen() {
   Canvas canvas;
-  DrawSky(canvas, 0, 300, SkyKind::Night);
-  DrawStars(canvas, 0, 240, 160, 161);
-  const uint8_t colours[] = {LightRed, Yellow, LightGreen, LightCyan, LightMagenta};
-  for (int i = 0; i < 9; ++i) {
-    DrawFirework(canvas, 40 + i * 70 + static_cast<int>(Hash(i, 0, 162) % 30),
-                 130 + static_cast<int>(Hash(i, 1, 162) % 90),
-                 14 + static_cast<int>(Hash(i, 2, 162) % 14), colours[i % 5]);
+  DrawSky(canvas, 0, 262, SkyKind::Festive);
+  DrawStars(canvas, 0, 150, 50, 161);
+  // Bursts over the whole sky, the biggest just behind the castle so its towers stand dark
+  // against the light.
+  constexpr std::array<std::array<int, 3>, 7> Bursts = {{{530, 146, 58},
+                                                         {86, 70, 34},
+                                                         {566, 64, 40},
+                                                         {250, 170, 44},
+                                                         {132, 196, 26},
+                                                         {600, 196, 28},
+                                                         {350, 136, 24}}};
+  for (size_t i = 0; i < Bursts.size(); ++i) {
+    DrawBurst(canvas, Bursts[i][0], Bursts[i][1], Bursts[i][2], static_cast<uint32_t>(160 + i));
   }
-  DrawRidge(canvas, 300, 20, 200, Dither(Green, Black, 8), Green, 163);
-  DrawEveningMeadow(canvas, 300);
-  DrawGuildHall(canvas, 430, 300);
-  DrawHero(canvas, 170, 322, 1.0);
+  DrawRidge(canvas, 262, 24, 200, Dither(Blue, Black, 8), Blue, 163);
+  DrawEveningMeadow(canvas, 262);
+  // The rise the castle stands on.
+  Mask rise;
+  for (int x = 280; x < PictureWidth; ++x) {
+    const double u = (x - 470) / 200.0;
+    const int top = 258 + static_cast<int>(u * u * 40);
+    for (int y = top; y < 290; ++y) rise.Add(x, y);
+  }
+  Paint(canvas, rise, [](int x, int y) -> uint8_t {
+    return StepRamp(x, y, 0.55 + (SmoothNoise(x, y, 24, 164) - 0.5) * 0.3, {Black, Green}, 0.3);
+  });
+  EdgeLight(canvas, rise, 0, -1, LightGreen);
+  // Dark pines at the edges frame the night.
+  for (const auto& [px, py, size] :
+       {std::array{14, 300, 3}, {44, 288, 2}, {70, 296, 2}, {618, 296, 3}, {596, 284, 2}}) {
+    DrawPine(canvas, px, py, size, Hash(px, py, 165));
+  }
+  DrawGuildCastle(canvas, 430, 264);
+  DrawRuneWay(canvas, 300, 338, 430, 270);
+  DrawHero(canvas, 130, 334, 0.95);
   DrawTitle(canvas, 320, 20, "Sieg!", 5);
   DrawCentredText(canvas, 320, 90, "Die Runenformel ist vollständig.", White, Black);
   DrawCentredText(canvas, 320, 104, "Der Held geht in die Sagen des Landes ein!", Yellow, Black);

@@ -15,6 +15,7 @@ struct Band {
   double Share;
 };
 constexpr Band NightBands[] = {{Black, 0.5}, {Blue, 0.32}, {LightBlue, 0.18}};
+constexpr Band FestiveBands[] = {{Black, 0.46}, {Blue, 0.36}, {Magenta, 0.12}, {Red, 0.06}};
 constexpr Band DuskBands[] = {
     {Blue, 0.24}, {Magenta, 0.24}, {Red, 0.2}, {LightRed, 0.18}, {Yellow, 0.14}};
 constexpr Band DayBands[] = {{Blue, 0.22}, {LightBlue, 0.6}, {LightCyan, 0.18}};
@@ -23,9 +24,10 @@ constexpr Band DayBands[] = {{Blue, 0.22}, {LightBlue, 0.6}, {LightCyan, 0.18}};
 
 void DrawSky(Canvas& canvas, int top, int bottom, SkyKind kind) {
   const int height = bottom - top + 1;
-  std::span<const Band> bands = kind == SkyKind::Night  ? std::span<const Band>(NightBands)
-                                : kind == SkyKind::Dusk ? std::span<const Band>(DuskBands)
-                                                        : std::span<const Band>(DayBands);
+  std::span<const Band> bands = DayBands;
+  if (kind == SkyKind::Night) bands = NightBands;
+  if (kind == SkyKind::Festive) bands = FestiveBands;
+  if (kind == SkyKind::Dusk) bands = DuskBands;
   FillRect(canvas, 0, top, PictureWidth - 1, bottom, [=](int x, int y) -> uint8_t {
     // Each band meets the next in a checker strip a few lines high, its edges wavering.
     double edge = top;

@@ -5,8 +5,9 @@
 
 #include "canvas.h"
 
-// A sky from `top` to `bottom`, darker above: night blue, dusk red or a clear day.
-enum class SkyKind { Night, Dusk, Day };
+// A sky from `top` to `bottom`, darker above: night blue, a festive night glowing red at the
+// horizon, dusk red or a clear day.
+enum class SkyKind { Night, Festive, Dusk, Day };
 void DrawSky(Canvas& canvas, int top, int bottom, SkyKind kind);
 void DrawStars(Canvas& canvas, int top, int bottom, int count, uint32_t seed);
 void DrawMoon(Canvas& canvas, int x, int y, int radius);
