@@ -25,7 +25,7 @@ struct PlaceLayout {
 constexpr PlaceLayout PlaceLayouts[] = {
     {2, 1, Building::MageVillage, -34, 4},  {2, 28, Building::Guild, 0, -7},
     {3, 1, Building::Weaponsmith, 0, -7},   {3, 36, Building::Healer, 34, 7},
-    {4, 20, Building::ArmourDealer, 38, 8}, {5, 1, Building::Bank, 0, -7},
+    {4, 20, Building::ArmourDealer, 38, 8}, {5, 1, Building::Bank, 36, 7},
     {5, 16, Building::HorseStable, 31, 7},  {5, 17, std::nullopt, 4, -15},
     {6, 1, Building::Healer, 0, -7},
 };
@@ -127,7 +127,7 @@ Mask MarksArea(const MapGeometry& geometry) {
     AddRect(area, stone.X, stone.Y - 36, stone.X + layout.Length + 28, stone.Y + 8);
   });
   for (const FieldSpot& spot : FieldsWith(geometry, Toll)) {
-    AddRect(area, StoneX(spot) - 15, spot.Y - 23, StoneX(spot) + 20, spot.Y + 7);
+    AddRect(area, StoneX(spot) - 15, spot.Y - 17, StoneX(spot) + 15, spot.Y + 7);
   }
   for (const FieldSpot& spot : FieldsWith(geometry, Inscription)) {
     FieldSpot stone = spot;
@@ -152,10 +152,13 @@ void DrawTollGate(Canvas& canvas, int x, int y) {
   AddRect(beam, x - 13, y - 15, x + 13, y - 12);
   Blob(
       canvas, beam, [](int x, int) -> uint8_t { return (x / 3) % 2 ? White : Red; }, Black);
-  DrawLine(canvas, x + 11, y - 16, x + 11, y - 22, Black);
+  // The toll's yellow pennant hangs from the beam inside the gate, beside the stone, so it
+  // never reaches onto a road above the gate.
   Mask flag;
-  AddPolygon(flag, {{x + 12, y - 22}, {x + 19, y - 20}, {x + 12, y - 18}});
+  AddPolygon(flag,
+             {{x + 5, y - 12}, {x + 10, y - 12}, {x + 10, y - 6}, {x + 8, y - 8}, {x + 5, y - 6}});
   Blob(canvas, flag, Solid(Yellow), Black);
+  EdgeLight(canvas, flag, 1, 0, Brown);
 }
 
 // A rough, dark standing stone, nothing like a white gravestone: its runes glow cyan and a

@@ -1,6 +1,7 @@
 // The picture generator: runenpfad-artwork DIR NUMBER... writes DIR/bildNUMBER.pcx for each.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "artwork.h"
@@ -19,7 +20,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     const std::string path = dir + "/bild" + std::to_string(number) + ".pcx";
-    if (!WriteFile(path, EncodePcx(DrawPicture(number)))) {
+    Canvas picture;
+    try {
+      picture = DrawPicture(number);
+    } catch (const std::exception& fault) {
+      std::fprintf(stderr, "runenpfad-artwork: picture %d: %s\n", number, fault.what());
+      return 1;
+    }
+    if (!WriteFile(path, EncodePcx(picture))) {
       std::fprintf(stderr, "runenpfad-artwork: cannot write %s\n", path.c_str());
       return 1;
     }

@@ -14,7 +14,7 @@ Ink DirtRoad() {
       const int u = x % 4 - static_cast<int>((cell >> 8) % 3),
                 v = y % 3 - static_cast<int>((cell >> 10) % 2);
       if (v == 0 && (u == 0 || u == 1)) return Yellow;
-      if (v == 1 && u == 1) return DarkGrey;
+      if (v == 1 && (u == 1 || u == 2)) return DarkGrey;
     }
     return Brown;
   };

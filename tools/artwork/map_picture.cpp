@@ -1,13 +1,13 @@
 // A whole map picture: land, paths, special fields, its name and the toolbar panel.
 #include "map_picture.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/board_data.h"
 #include "field_marks.h"
 #include "landscape.h"
-#include "materials.h"
 #include "panel.h"
 #include "placement.h"
 
@@ -33,6 +33,23 @@ std::string NeighbourName(int map, int field) {
   return "";
 }
 
+// Puts the sign at the first free spot and keeps the space for it. A map whose sign finds no
+// room cannot be drawn: a way off the map must never be left without its sign.
+void PutSign(std::vector<Label>& labels, FreeSpace& space, const std::vector<Label>& spots,
+             int map) {
+  for (const Label& c : spots) {
+    const int w = Width(c) + 12;
+    if (c.Left >= 4 && c.Left + w < PictureWidth - 4 && c.Top >= 4 && c.Top + 12 < LandBottom &&
+        space.Free(c.Left - 3, c.Top - 3, c.Left + w + 1, c.Top + 11)) {
+      labels.push_back(c);
+      space.Block(c.Left - 3, c.Top - 3, c.Left + w + 1, c.Top + 11);
+      return;
+    }
+  }
+  throw std::runtime_error("map " + std::to_string(map) + " has no room for the sign \"" +
+                           spots.front().Text + "\"");
+}
+
 std::vector<Label> LabelsOf(int map, const MapGeometry& geometry) {
   std::vector<Label> labels;
   const LandStyle style = StyleOf(map);
@@ -53,21 +70,18 @@ std::vector<Label> LabelsOf(int map, const MapGeometry& geometry) {
     const int dy = link.Y2 > link.Y1 ? 1 : (link.Y2 < link.Y1 ? -1 : 0);
     const int w = TextWidth(text) + 12;
     const int x = link.X1 + StoneOffsetX, y = link.Y1;
-    std::vector<Point> candidates;
-    if (dx != 0) {
-      const int left = dx > 0 ? PictureWidth - 4 - w : 4;
-      candidates = {{left, y - 22}, {left, y + 12}, {left, y - 36}, {left, y + 26}};
-    } else {
-      const int top = dy < 0 ? 4 : LandBottom - 14;
-      candidates = {{x + 12, top}, {x - 12 - w, top}, {x + 12, top + (dy < 0 ? 14 : -14)}};
-    }
-    for (const Point& c : candidates) {
-      if (space.Free(c.X - 3, c.Y - 3, c.X + w + 1, c.Y + 11)) {
-        labels.push_back({text, c.X, c.Y, 1, dx, dy});
-        space.Block(c.X - 3, c.Y - 3, c.X + w + 1, c.Y + 11);
-        break;
+    // Near the edge first, then a little inwards, past a road that runs along the edge.
+    std::vector<Label> candidates;
+    for (int inwards : {0, 26, 52}) {
+      if (dx != 0) {
+        const int left = dx > 0 ? PictureWidth - 4 - w - inwards : 4 + inwards;
+        for (int rise : {-22, 12, -36, 26}) candidates.push_back({text, left, y + rise, 1, dx, dy});
+      } else {
+        const int top = dy < 0 ? 4 + inwards / 2 : LandBottom - 14 - inwards / 2;
+        for (int side : {x + 12, x - 12 - w}) candidates.push_back({text, side, top, 1, dx, dy});
       }
     }
+    PutSign(labels, space, candidates, map);
   }
   // Beside the entrance to a wild place, a sign with its name, pointing at it.
   for (const SubMapRecord& sub : SubMaps) {
@@ -76,20 +90,13 @@ std::vector<Label> LabelsOf(int map, const MapGeometry& geometry) {
     const std::string text(StyleOf(sub.SubMap).Name);
     const int w = TextWidth(text) + 12;
     const int x = spot.X + StoneOffsetX, y = spot.Y;
-    const Label candidates[] = {
+    const std::vector<Label> candidates = {
         {text, x + 30, y - 34, 1, -1, 0},    {text, x + 10, y - 50, 1, -1, 0},
         {text, x - 10 - w, y - 50, 1, 1, 0}, {text, x - 30 - w, y - 34, 1, 1, 0},
         {text, x + 24, y - 4, 1, -1, 0},     {text, x - 24 - w, y - 4, 1, 1, 0},
         {text, x + 30, y + 12, 1, -1, 0},    {text, x - 30 - w, y + 12, 1, 1, 0},
         {text, x - w / 2, y + 14, 1, 0, -1}, {text, x - w / 2, y - 52, 1, 0, 1}};
-    for (const Label& c : candidates) {
-      if (c.Left >= 4 && c.Left + w < PictureWidth - 4 && c.Top >= 4 && c.Top + 12 < LandBottom &&
-          space.Free(c.Left - 3, c.Top - 3, c.Left + w + 1, c.Top + 11)) {
-        labels.push_back(c);
-        space.Block(c.Left - 3, c.Top - 3, c.Left + w + 1, c.Top + 11);
-        break;
-      }
-    }
+    PutSign(labels, space, candidates, map);
   }
   return labels;
 }
@@ -106,14 +113,27 @@ void DrawBanner(Canvas& canvas, const Label& label) {
   const int top = label.Top - 5, bottom = label.Top + 20;
   Mask scroll;
   AddRect(scroll, left, top, right, bottom);
+  // Parchment lit along its upper edge and darkening towards the lower one.
   Blob(
-      canvas, scroll, [](int x, int y) -> uint8_t { return DitherOn(x, y, 3) ? White : Yellow; },
+      canvas, scroll,
+      [top, bottom](int x, int y) -> uint8_t {
+        if (y <= top + 1) return White;
+        if (y == top + 2) return Checker(x, y) ? White : Yellow;
+        if (y >= bottom - 1) return Checker(x, y) ? Brown : Yellow;
+        return Yellow;
+      },
       Black);
   for (int side : {-1, 1}) {
     const int edge = side < 0 ? left : right;
     Mask roll;
     AddEllipse(roll, edge, (top + bottom) / 2, 3, (bottom - top) / 2 + 2);
-    Blob(canvas, roll, Dither(Yellow, Brown, 6), Black);
+    Blob(
+        canvas, roll,
+        [edge](int x, int y) -> uint8_t {
+          if (x < edge) return Yellow;
+          return x == edge && Checker(x, y) ? Yellow : Brown;
+        },
+        Black);
   }
   DrawText(canvas, label.Left + 1, label.Top + 1, label.Text, Brown, 2);
   DrawText(canvas, label.Left, label.Top, label.Text, Black, 2);
@@ -124,7 +144,15 @@ void DrawSign(Canvas& canvas, const Label& label) {
   const int w = Width(label) + 12;
   Mask board;
   AddRect(board, label.Left - 2, label.Top - 2, label.Left + w - 1, label.Top + 9);
-  Blob(canvas, board, Planks(Brown, Black), Black);
+  // A plank of wood, lit on its upper edge, in the shade below.
+  const int boardTop = label.Top - 2, boardBottom = label.Top + 9;
+  Blob(
+      canvas, board,
+      [boardTop, boardBottom](int, int y) -> uint8_t {
+        if (y == boardTop) return Yellow;
+        return y == boardBottom ? Red : Brown;
+      },
+      Black);
   const bool arrowFirst = label.Dx < 0;
   const int textX = arrowFirst ? label.Left + 10 : label.Left;
   DrawOutlinedText(canvas, textX, label.Top, label.Text, White, Black);

@@ -6,7 +6,8 @@ Ink TimberFrame(int left, int top) {
     const int dx = x - left, dy = y - top;
     if (dy % 9 == 0 || dx % 10 == 0) return Brown;
     if (dx % 10 == dy % 9) return Brown;
-    return DitherOn(x, y, 2) ? LightGrey : White;
+    // The plaster greys a little under each beam.
+    return dy % 9 == 1 ? LightGrey : White;
   };
 }
 

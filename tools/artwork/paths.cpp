@@ -14,16 +14,18 @@ void AddLink(Mask& mask, const PathLink& link, int width) {
 
 struct StoneLook {
   uint8_t Fill, Rim;
+  int Notches;  // cut into the stone below its hollow, so the kinds differ in shape as well
 };
 
 // What a hero steps on tells him what waits there: green, red and purple stones for the three
-// kinds of monsters, red for the lurking things of the wild places.
+// kinds of monsters, with one, two and three notches; red for the lurking things of the wild
+// places.
 StoneLook LookOf(uint16_t flags) {
-  if (flags & MonstersA) return {Green, LightGreen};
-  if (flags & MonstersB) return {Red, LightRed};
-  if (flags & MonstersC) return {Magenta, LightMagenta};
-  if (flags & Encounter) return {Red, LightRed};
-  return {DarkGrey, LightGrey};
+  if (flags & MonstersA) return {Green, LightGreen, 1};
+  if (flags & MonstersB) return {Red, LightRed, 2};
+  if (flags & MonstersC) return {Magenta, LightMagenta, 3};
+  if (flags & Encounter) return {Red, LightRed, 2};
+  return {DarkGrey, LightGrey, 0};
 }
 
 }  // namespace
@@ -135,6 +137,14 @@ void DrawStone(Canvas& canvas, int x, int y, uint16_t flags) {
   Paint(canvas, hollow, Solid(DarkGrey));
   EdgeLight(canvas, hollow, -1, 0, Black);
   EdgeLight(canvas, hollow, 0, -1, Black);
+  // The notches: cuts from the stone's lower edge up towards its hollow.
+  for (int i = 0; i < look.Notches; ++i) {
+    const int nx = x - 1 + (2 * i - (look.Notches - 1)) * 2;
+    for (int ny = y + 5; ny <= y + 8; ++ny) {
+      canvas.Set(nx, ny, Black);
+      canvas.Set(nx + 1, ny, Black);
+    }
+  }
 }
 
 void DrawStones(Canvas& canvas, const MapGeometry& geometry) {

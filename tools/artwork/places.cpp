@@ -75,8 +75,10 @@ void Sign(Canvas& canvas, int x, int y, Sprite picture) {
   DrawSprite(canvas, x, y, picture);
 }
 
+// A sword lying on a board: black grip, yellow guard, a white blade lit on its upper edge.
 constexpr std::string_view SwordSign[] = {
-    "000000000", "0FFFFF770", "0F60000F0", "0F6FFFFF0", "0F6000070", "0FFFFF770", "000000000",
+    "0000000000000", "0666E66666660", "0000EFFFFFFF0",
+    "0666E77777660", "0666666666660", "0000000000000",
 };
 constexpr std::string_view ShieldSign[] = {
     "000000000", "099EEE990", "09EE9EE90", "099EEE990", "009999900", "000999000", "...000...",
@@ -145,7 +147,8 @@ void DrawSmithy(Canvas& canvas, int x, int y, bool armour) {
        Tiles(armour ? LightBlue : Brown, armour ? Blue : Black));
   Door(canvas, x + 6, y, 3, 10);
   Window(canvas, x - 11, y - 11, Yellow);
-  Sign(canvas, x - 6, y - 8, armour ? Sprite(ShieldSign) : Sprite(SwordSign));
+  // The sign of the trade hangs from a bracket out of the gable wall, above the anvil.
+  Sign(canvas, x - 29, y - 15, armour ? Sprite(ShieldSign) : Sprite(SwordSign));
   if (!armour) DrawSprite(canvas, x - 24, y - 5, Anvil);
 }
 
