@@ -16,6 +16,7 @@
 #include "frontends/shared/picture_folder.h"
 #include "frontends/shared/run_ending.h"
 #include "frontends/shared/screenshot.h"
+#include "saves/slot_files.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -80,6 +81,12 @@ int main(int argc, char** argv) {
     if (!options["--dir"].empty()) {
       const std::string problem = frontend::EnterFolder(options["--dir"]);
       if (!problem.empty()) return frontend::UsageError(program, "--dir: " + problem, usage);
+    }
+    // The saved games the script brings go into the game's folder before it starts.
+    for (const replay::SlotFile& slot : script->Slots()) {
+      if (!WriteSlotFile(fs::current_path(), slot.Letter, slot.Bytes)) {
+        throw std::runtime_error("cannot write " + std::string(1, slot.Letter) + ".sav");
+      }
     }
 
     // The trace goes to its file as the run goes, so a long run keeps none of it in memory.

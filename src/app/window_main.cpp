@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "frontends/sdl/command_line.h"
 #include "frontends/sdl/window_host.h"
 #include "frontends/shared/command_line.h"
+#include "frontends/shared/picture_folder.h"
 #include "frontends/shared/run_ending.h"
 #include "platform/host.h"
 #include "turn/start_up.h"
@@ -29,7 +31,20 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    const fs::path pictures = window::PictureFolder(fs::read_symlink("/proc/self/exe"));
+    const fs::path executable = fs::read_symlink("/proc/self/exe");
+    const std::optional<fs::path> found = window::PictureFolder(executable);
+    if (!found) {
+      // Without its pictures the game would be a black window; one picture missing later is
+      // left to the game, as its rules say.
+      std::string folders;
+      for (const fs::path& folder : window::PictureFolders(executable)) {
+        folders += "\n  " + folder.string();
+      }
+      std::fprintf(stderr, "%s: the pictures are missing: %s is in none of these folders:%s\n",
+                   program, frontend::TitlePicture, folders.c_str());
+      return frontend::ExitFailed;
+    }
+    const fs::path& pictures = *found;
     // The recording's path counts from where the game was started, not from its saves folder.
     const std::string recordingPath =
         line.Recording.empty() ? "" : fs::absolute(line.Recording).string();
@@ -49,6 +64,7 @@ int main(int argc, char** argv) {
     window::WindowSettings settings;
     settings.Recording = line.Recording.empty() ? nullptr : &recording;
     settings.IconFile = (pictures / "runenpfad.png").string();
+    settings.Seed = line.Seed;
     int exitCode = 0;
     {
       window::WindowHost host(std::move(settings));

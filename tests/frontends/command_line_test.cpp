@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 std::string Describe(const window::CommandLine& line) {
   if (!line.Error.empty()) return "error: " + line.Error;
   return "saves=" + line.SavesFolder + (line.MakeSavesFolder ? " (made)" : "") +
-         " record=" + line.Recording + (line.Help ? " help" : "") +
+         " record=" + line.Recording +
+         (line.Seed ? " seed=" + std::to_string(*line.Seed) : "") + (line.Help ? " help" : "") +
          (line.Version ? " version" : "");
 }
 
@@ -39,6 +40,14 @@ TEST(CommandLineTest, OptionsAndTheirMistakes) {
       {{"--dir", "a", "--data-folder"}, "error: give the saves folder once"},
       {{"spiel.sav"}, "error: unknown argument \"spiel.sav\""},
       {{"-h"}, "error: unknown argument \"-h\""},
+      {{"--seed", "5", "--record", "r.txt"}, "saves= record=r.txt seed=5"},
+      {{"--seed", "0"}, "saves= record= seed=0"},
+      {{"--seed", "4294967295"}, "saves= record= seed=4294967295"},
+      {{"--seed", "4294967296"},
+       "error: --seed takes a number from 0 to 4294967295, not \"4294967296\""},
+      {{"--seed", "-1"}, "error: --seed takes a number from 0 to 4294967295, not \"-1\""},
+      {{"--seed", "5x"}, "error: --seed takes a number from 0 to 4294967295, not \"5x\""},
+      {{"--seed"}, "error: --seed needs a value"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -75,6 +84,9 @@ TEST(CommandLineTest, PicturesAreFoundInTheCurrentFolderInABuildOrInAnInstall) {
   EXPECT_EQ(window::PictureFolder(root / "prefix/bin/runenpfad"), root / "prefix/share/runenpfad");
   fs::current_path(root / "build");
   EXPECT_EQ(window::PictureFolder(root / "prefix/bin/runenpfad"), root / "build");
+  // A lone executable elsewhere finds none.
+  fs::current_path(root / "elsewhere");
+  EXPECT_EQ(window::PictureFolder(root / "elsewhere/runenpfad"), std::nullopt);
   fs::current_path(startedIn);
 }
 

@@ -6,11 +6,15 @@
 #include <limits>
 
 #include "frontends/shared/key_names.h"
+#include "saves/slot_files.h"
 #include "platform/cp437.h"
 
 namespace replay {
 
 namespace {
+
+// More lines than any saved game has; a count beyond is a slip.
+constexpr int64_t MaxSlotLines = 100000;
 
 // What is wrong with one line; ParseScript adds the line number.
 struct LineError {
@@ -228,22 +232,75 @@ bool NextLine(std::string_view& text, int& lineNumber, ScriptLine& line) {
   return false;
 }
 
-// Reads the whole script, reporting every faulty line; gives the seed, and the commands to
-// `commands` unless it is null.
-uint32_t CheckScript(std::string_view text, std::vector<Command>* commands) {
+// The number of file lines that follow a "slot X N" line.
+size_t SlotLineCount(std::string_view rest) {
+  return static_cast<size_t>(ParseNumber(Arguments(rest, 2, "X N")[1], 0, MaxSlotLines));
+}
+
+// Takes up to count lines off the front of the text as they stand, blank and "#" lines too.
+std::vector<std::string_view> TakeRawLines(std::string_view& text, int& lineNumber, size_t count) {
+  std::vector<std::string_view> lines;
+  while (lines.size() < count && !text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view content = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNumber;
+    if (content.ends_with('\r')) content.remove_suffix(1);
+    lines.push_back(content);
+  }
+  return lines;
+}
+
+// A "slot X N" line and the N lines of the file after it.
+SlotFile ParseSlot(std::string_view rest, std::string_view& text, int& lineNumber,
+                   std::string_view givenSlots) {
+  const std::string_view letter = Arguments(rest, 2, "X N")[0];
+  const size_t count = SlotLineCount(rest);
+  // Taken first, so that the file's lines are never read as commands.
+  const std::vector<std::string_view> lines = TakeRawLines(text, lineNumber, count);
+  if (letter.size() != 1 || letter[0] < FirstSlot || letter[0] > LastSlot) {
+    throw LineError{"\"" + std::string(letter) + "\" is no slot: A to E"};
+  }
+  if (lines.size() < count) {
+    throw LineError{"the script ends after " + std::to_string(lines.size()) + " of the " +
+                    std::to_string(count) + " lines of slot " + std::string(letter)};
+  }
+  if (givenSlots.find(letter[0]) != std::string_view::npos) {
+    throw LineError{"slot " + std::string(letter) + " was already given"};
+  }
+  SlotFile slot{letter[0], {}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    try {
+      slot.Bytes += ToCp437(lines[i]) + "\r\n";
+    } catch (const LineError& error) {
+      throw LineError{"its line " + std::to_string(i + 1) + ": " + error.Message};
+    }
+  }
+  return slot;
+}
+
+// Reads the whole script, reporting every faulty line; gives the seed, and the commands and
+// slots to `commands` and `slots` unless they are null.
+uint32_t CheckScript(std::string_view text, std::vector<Command>* commands,
+                     std::vector<SlotFile>* slots) {
   uint32_t seed = 1;
   int seedLine = 0;
   std::string errors;
+  std::string givenSlots;
   int lineNumber = 0;
   for (ScriptLine line; NextLine(text, lineNumber, line);) {
     const CommandParser* parser = FindCommandParser(line.Word);
     const std::string where = "line " + std::to_string(line.Number) + ": ";
-    if (parser == nullptr && line.Word != "seed") {
+    if (parser == nullptr && line.Word != "seed" && line.Word != "slot") {
       errors += where + "unknown command \"" + std::string(line.Word) + "\"\n";
       continue;
     }
     try {
-      if (parser == nullptr) {
+      if (line.Word == "slot") {
+        SlotFile slot = ParseSlot(line.Rest, text, lineNumber, givenSlots);
+        givenSlots += slot.Letter;
+        if (slots != nullptr) slots->push_back(std::move(slot));
+      } else if (parser == nullptr) {
         seed = ParseSeed(line.Rest, line.Number, seedLine);
       } else if (commands != nullptr) {
         commands->push_back(parser->Parse(line.Rest));
@@ -262,7 +319,7 @@ uint32_t CheckScript(std::string_view text, std::vector<Command>* commands) {
 
 Script ParseScript(std::string_view text) {
   Script script;
-  script.Seed = CheckScript(text, &script.Commands);
+  script.Seed = CheckScript(text, &script.Commands, &script.Slots);
   return script;
 }
 
@@ -271,14 +328,16 @@ const Command* ScriptCommands::At(size_t index) {
 }
 
 ScriptReader::ScriptReader(std::string text) : text_(std::move(text)), unread_(text_) {
-  seed_ = CheckScript(text_, nullptr);
+  seed_ = CheckScript(text_, nullptr, &slots_);
 }
 
 const Command* ScriptReader::At(size_t index) {
   while (index_ <= index && !atEnd_) {
     atEnd_ = true;
     for (ScriptLine line; NextLine(unread_, lineNumber_, line);) {
-      if (const CommandParser* parser = FindCommandParser(line.Word)) {
+      if (line.Word == "slot") {
+        TakeRawLines(unread_, lineNumber_, SlotLineCount(line.Rest));
+      } else if (const CommandParser* parser = FindCommandParser(line.Word)) {
         command_ = parser->Parse(line.Rest);
         atEnd_ = false;
         break;

@@ -29,9 +29,17 @@ struct Command {
   std::string File{};                       // Shot
 };
 
+// A saved game the script brings along, for the replay to write into the game's folder before
+// the game starts.
+struct SlotFile {
+  char Letter = 'A';
+  std::string Bytes;  // code page 437, each line ended by CR LF as the game writes them
+};
+
 struct Script {
   uint32_t Seed = 1;
   std::vector<Command> Commands;
+  std::vector<SlotFile> Slots;
 };
 
 // Every faulty line of a script, one "line N: ..." per line of what().
@@ -71,6 +79,7 @@ class ScriptReader : public CommandSource {
   // Throws ScriptError, as ParseScript does.
   explicit ScriptReader(std::string text);
   uint32_t Seed() const override { return seed_; }
+  const std::vector<SlotFile>& Slots() const { return slots_; }
   const Command* At(size_t index) override;
 
  private:
@@ -78,6 +87,7 @@ class ScriptReader : public CommandSource {
   std::string_view unread_;
   int lineNumber_ = 0;
   uint32_t seed_ = 1;
+  std::vector<SlotFile> slots_;
   size_t index_ = 0;  // of the command held, counted from 1; 0 before the first
   bool atEnd_ = false;
   Command command_{CommandKind::Idle};

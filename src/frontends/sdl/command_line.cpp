@@ -1,23 +1,37 @@
-// The window's command line: where saved games go, the recording, help and version.
+// The window's command line: where saved games go, the recording, the seed, help and version.
 #include "frontends/sdl/command_line.h"
 
+#include "frontends/shared/picture_folder.h"
+
+#include <charconv>
 #include <cstdlib>
 
-#include "frontends/shared/picture_folder.h"
 
 namespace window {
 
 const char* const WindowUsage =
-    "usage: runenpfad [--dir DIR | --data-folder] [--record FILE] [--help] [--version]\n"
+    "usage: runenpfad [--dir DIR | --data-folder] [--record FILE] [--seed N] [--help] [--version]\n"
     "  --dir DIR      keep saved games (A.sav to E.sav) and screenshots in DIR\n"
     "                 (default: the current folder)\n"
     "  --data-folder  keep them in $XDG_DATA_HOME/runenpfad (~/.local/share/runenpfad),\n"
     "                 made when missing; the desktop entry starts the game so\n"
-    "  --record FILE  write the session as a script for runenpfad-replay\n"
+    "  --record FILE  write the session as a script for runenpfad-replay, with its seed\n"
+    "                 and the saved games it starts with\n"
+    "  --seed N       the game's dice from seed N (0 to 4294967295): the same game again\n"
     "  --help         this text\n"
     "  --version      the version of the game\n"
-    "In the window: F11 or Alt+Enter full screen, F12 square pixels, Print Screen a\n"
-    "screenshot (runenpfad-NNN.png beside the saved games).\n";
+    "Keys of the game:\n"
+    "  Ctrl+S save, Ctrl+L load, R rest, A character sheet, Z spells, G walk (then the\n"
+    "  arrow keys), W end the turn; in a fight K attack, Z combat spell, F flee; at a\n"
+    "  toll field K fight, H pay, F go back; J yes, N no; Esc back out of a list\n"
+    "Keys of the window:\n"
+    "  F1            help (any key closes it)\n"
+    "  Space, Tab    held: the game's pauses run four times as fast\n"
+    "  F11, Alt+Enter  full screen and back\n"
+    "  F12           square pixels instead of the 4:3 picture\n"
+    "  Print Screen  a screenshot as the window shows it (runenpfad-NNN.png beside the\n"
+    "                saved games)\n"
+    "A click counts only where the game's own pointer is drawn under yours.\n";
 
 std::filesystem::path UserDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -32,7 +46,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   bool folderGiven = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    const bool takesValue = argument == "--dir" || argument == "--record";
+    const bool takesValue = argument == "--dir" || argument == "--record" || argument == "--seed";
     if (takesValue && (i + 1 == arguments.size() || arguments[i + 1].empty())) {
       line.Error = argument + " needs a value";
       return line;
@@ -50,6 +64,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       folderGiven = true;
     } else if (argument == "--record") {
       line.Recording = arguments[++i];
+    } else if (argument == "--seed") {
+      const std::string& value = arguments[++i];
+      uint32_t seed = 0;
+      const char* end = value.data() + value.size();
+      const auto [stop, error] = std::from_chars(value.data(), end, seed);
+      if (error != std::errc() || stop != end) {
+        line.Error = "--seed takes a number from 0 to 4294967295, not \"" + value + "\"";
+        return line;
+      }
+      line.Seed = seed;
     } else if (argument == "--help") {
       line.Help = true;
     } else if (argument == "--version") {
@@ -62,11 +86,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
-std::filesystem::path PictureFolder(const std::filesystem::path& executable) {
-  namespace fs = std::filesystem;
+std::vector<std::filesystem::path> PictureFolders(const std::filesystem::path& executable) {
   std::error_code error;
-  if (fs::exists("bild14.pcx", error)) return fs::current_path(error);
-  return frontend::PicturesOf(executable);
+  std::vector<std::filesystem::path> folders = {std::filesystem::current_path(error)};
+  for (const auto& folder : frontend::PictureFoldersOf(executable)) folders.push_back(folder);
+  return folders;
+}
+
+std::optional<std::filesystem::path> PictureFolder(const std::filesystem::path& executable) {
+  for (const std::filesystem::path& folder : PictureFolders(executable)) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / frontend::TitlePicture, error)) return folder;
+  }
+  return std::nullopt;
 }
 
 }  // namespace window

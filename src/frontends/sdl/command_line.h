@@ -1,9 +1,12 @@
-// The window's command line: where saved games go, the recording, help and version.
+// The window's command line: where saved games go, the recording, the seed, help and version.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
 
 namespace window {
 
@@ -11,6 +14,7 @@ struct CommandLine {
   std::string SavesFolder;       // --dir DIR, or the user's data folder with --data-folder
   bool MakeSavesFolder = false;  // the data folder is made when missing
   std::string Recording;         // --record FILE
+  std::optional<uint32_t> Seed;  // --seed N: the same game again
   bool Help = false, Version = false;
   std::string Error;  // why the line cannot be followed
 };
@@ -22,7 +26,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const WindowUsage;
 
-// Where the pictures are: the current folder when it holds them, else where the executable's are.
-std::filesystem::path PictureFolder(const std::filesystem::path& executable);
+// Where the pictures are looked for, in this order: the current folder, the executable's folder,
+// and share/runenpfad beside its bin folder (an installed game).
+std::vector<std::filesystem::path> PictureFolders(const std::filesystem::path& executable);
+
+// The first of those folders that holds the title picture; nothing when none does.
+std::optional<std::filesystem::path> PictureFolder(const std::filesystem::path& executable);
 
 }  // namespace window

@@ -4,12 +4,22 @@
 #include <string>
 
 #include "frontends/shared/key_names.h"
+#include "frontends/shared/slot_block.h"
+#include "saves/slot_files.h"
 
 namespace window {
 
-SessionRecorder::SessionRecorder(std::ostream& out, uint32_t seed) : out_(out) {
+SessionRecorder::SessionRecorder(std::ostream& out, uint32_t seed,
+                                 const std::filesystem::path& savesFolder)
+    : out_(out) {
   Line("# recorded in the runenpfad window; play it with runenpfad-replay");
   Line("seed " + std::to_string(seed));
+  // The saved games as they are now, so that the replay loads the same ones in any folder.
+  for (const char letter : FoundSlots(savesFolder)) {
+    if (const auto bytes = ReadSlotFile(savesFolder, letter)) {
+      out_ << frontend::SlotBlock(letter, *bytes) << std::flush;
+    }
+  }
 }
 
 void SessionRecorder::NoInputWaiting(uint64_t clock) {

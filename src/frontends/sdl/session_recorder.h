@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 
 #include "platform/keyboard_buffer.h"
@@ -13,7 +14,8 @@ namespace window {
 // The window calls NoInputWaiting at each such poll, then the input it hands over there.
 class SessionRecorder {
  public:
-  SessionRecorder(std::ostream& out, uint32_t seed);
+  // Starts the script with the seed and every slot file of the saves folder.
+  SessionRecorder(std::ostream& out, uint32_t seed, const std::filesystem::path& savesFolder);
 
   void NoInputWaiting(uint64_t clock);
   void PointerMoved(uint64_t clock, int x, int y);

@@ -48,7 +48,9 @@ WindowHost::WindowHost(WindowSettings settings)
       seed_(settings_.Seed.value_or(TimeOfDaySeed())),
       pending_(PendingLimit) {
   // The game draws its seed once a game starts; the recording needs it first.
-  if (settings_.Recording) recorder_.emplace(*settings_.Recording, seed_);
+  if (settings_.Recording) {
+    recorder_.emplace(*settings_.Recording, seed_, std::filesystem::current_path());
+  }
 }
 
 WindowHost::~WindowHost() {
