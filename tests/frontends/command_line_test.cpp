@@ -17,9 +17,8 @@ namespace fs = std::filesystem;
 std::string Describe(const window::CommandLine& line) {
   if (!line.Error.empty()) return "error: " + line.Error;
   return "saves=" + line.SavesFolder + (line.MakeSavesFolder ? " (made)" : "") +
-         " record=" + line.Recording +
-         (line.Seed ? " seed=" + std::to_string(*line.Seed) : "") + (line.Help ? " help" : "") +
-         (line.Version ? " version" : "");
+         " record=" + line.Recording + (line.Seed ? " seed=" + std::to_string(*line.Seed) : "") +
+         (line.Help ? " help" : "") + (line.Version ? " version" : "");
 }
 
 TEST(CommandLineTest, OptionsAndTheirMistakes) {

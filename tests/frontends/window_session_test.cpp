@@ -161,7 +161,7 @@ const std::vector<Step> WalkFightSave = {
 
 // Plays the recording headless and expects the state dump and the saved game of the window.
 void ExpectReplayedAlike(const WindowSession& session, const fs::path& windowFolder,
-                         const std::string& lastTraceWord) {
+                         const std::string& lastTraceWord, char savedSlot = 'A') {
   ReplayFolder replayFolder;
   const fs::path replayedState = fs::path(replayFolder.Path()) / ".." / "replayed-state.txt";
   const ReplayRun run = replayFolder.Run(session.Recording, {"--state", replayedState.string()});
@@ -169,7 +169,8 @@ void ExpectReplayedAlike(const WindowSession& session, const fs::path& windowFol
   ASSERT_FALSE(run.Trace.empty());
   EXPECT_NE(run.Trace.back().find(lastTraceWord), std::string::npos) << run.Trace.back();
   EXPECT_EQ(ReadFile(replayedState), session.State);
-  EXPECT_EQ(ReadFile(fs::path(replayFolder.Path()) / "A.sav"), ReadFile(windowFolder / "A.sav"));
+  const std::string slotFile = std::string(1, savedSlot) + ".sav";
+  EXPECT_EQ(ReadFile(fs::path(replayFolder.Path()) / slotFile), ReadFile(windowFolder / slotFile));
 }
 
 TEST(WindowSessionTest, ARecordedSessionReplaysHeadlessToTheSameStateAndSaves) {
@@ -247,6 +248,26 @@ TEST(WindowSessionTest, AClickOverTheGamesRangeStillCounts) {
   EXPECT_NE(session.Recording.find("\nclick 185 300\n"), std::string::npos) << session.Recording;
 }
 
+// A session that loads slot D carries D.sav in its recording; replayed in an empty folder it loads
+// the same game and saves the same E.sav. Slot B, there too, comes along.
+TEST(WindowSessionTest, ARecordingCarriesTheSavedGamesItStartsWith) {
+  TempFolder folder("runenpfad-window");
+  const fs::path path = folder.Path();
+  const std::string twoHeroes = ReadFile(fs::path(RUNENPFAD_FIXTURES) / "saves/two_heroes.sav");
+  std::ofstream(path / "D.sav", std::ios::binary) << twoHeroes;
+  std::ofstream(path / "B.sav", std::ios::binary) << "1\r\n";
+  const std::vector<Step> steps = {
+      Typed(0, " "),   Typed(1, "j"),   Typed(300, "D"),    Pressed(300, SDLK_s, KMOD_LCTRL),
+      Typed(300, "E"), Typed(300, "N"), {300, Step::Close},
+  };
+  const WindowSession session = PlayInWindow(steps, path);
+  ASSERT_EQ(session.StepsTaken, steps.size()) << session.Recording;
+  ASSERT_FALSE(ReadFile(path / "E.sav").empty()) << session.Recording;
+  EXPECT_NE(session.Recording.find("\nslot B 1\n1\nslot D "), std::string::npos)
+      << session.Recording;
+  ExpectReplayedAlike(session, path, "end", 'E');
+}
+
 TEST(WindowSessionTest, ClosingTheWindowAtAPromptEndsTheGameWithZero) {
   TempFolder folder("runenpfad-window");
   const std::vector<Step> steps = {Typed(0, " "), {1, Step::Close}};
@@ -277,6 +298,28 @@ TEST(WindowSessionTest, PrintScreenSavesTheScreenUnderTheNextFreeName) {
 
 // Without a display SDL offers only drivers that show nothing; the game says it cannot switch to
 // graphics and ends as its rules say, with 0.
+// An executable alone in a folder, started elsewhere, finds no pictures: it names the title
+// picture and every folder it looked in, and ends with 1 before it opens a window.
+TEST(WindowSessionTest, ALoneExecutableWithoutPicturesNamesThemAndFails) {
+  TempFolder folder("runenpfad-window");
+  const fs::path root = folder.Path();
+  fs::create_directories(root / "bin");
+  fs::create_directories(root / "started-here");
+  fs::copy_file(BuildFolder() + "/runenpfad", root / "bin/runenpfad");
+  const fs::path output = root / "output.txt";
+  const std::string command = "cd '" + (root / "started-here").string() +
+                              "' && SDL_VIDEODRIVER=dummy ../bin/runenpfad 2> '" + output.string() +
+                              "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string said = ReadFile(output);
+  for (const fs::path& named :
+       {fs::path("bild14.pcx"), root / "started-here", root / "bin", root / "share/runenpfad"}) {
+    EXPECT_NE(said.find(named.string()), std::string::npos) << named << " in " << said;
+  }
+}
+
 TEST(WindowSessionTest, WithoutGraphicsTheGameSaysSoAndEndsWithZero) {
   TempFolder folder("runenpfad-window");
   const fs::path output = fs::path(folder.Path()) / "output.txt";

@@ -6,10 +6,13 @@
 #include <cctype>
 #include <string>
 
+#include "frontends/shared/slot_block.h"
+
 namespace {
 
 using replay::CommandKind;
 using replay::ParseScript;
+using replay::Script;
 using replay::ScriptError;
 
 struct KeyCase {
@@ -93,6 +96,41 @@ TEST(ScriptTest, SkipsBlankAndCommentLinesAndReadsEveryCommand) {
 
 TEST(ScriptTest, SeedIsOneWhenNotGiven) { EXPECT_EQ(ParseScript("key x\n").Seed, 1u); }
 
+// A slot block's lines are the file's, as they stand: blank lines, "#", blanks at the start and
+// a command word are file lines, not script lines; each ends with CR LF as the game writes them.
+TEST(ScriptTest, SlotBlocksCarryTheFilesLinesAsTheyStand) {
+  const Script script =
+      ParseScript("seed 3\nslot D 5\n2\n\n# not a comment\n  Jörg\r\nkey x\nslot A 0\nkey y\n");
+  ASSERT_EQ(script.Slots.size(), 2u);
+  EXPECT_EQ(script.Slots[0].Letter, 'D');
+  EXPECT_EQ(script.Slots[0].Bytes, "2\r\n\r\n# not a comment\r\n  J\x94rg\r\nkey x\r\n");
+  EXPECT_EQ(script.Slots[1].Letter, 'A');
+  EXPECT_EQ(script.Slots[1].Bytes, "");
+  ASSERT_EQ(script.Commands.size(), 1u);
+  EXPECT_EQ(script.Commands[0].Keys[0].Written, "y");
+  EXPECT_EQ(script.Seed, 3u);
+}
+
+// The reader that takes a command at a time passes over the slots' lines too, and keeps the slots.
+TEST(ScriptTest, TheScriptReaderPassesOverSlotLinesAndKeepsTheSlots) {
+  replay::ScriptReader reader("slot B 2\nkey a\nclick 1 2\nkey b\n");
+  ASSERT_EQ(reader.Slots().size(), 1u);
+  EXPECT_EQ(reader.Slots()[0].Bytes, "key a\r\nclick 1 2\r\n");
+  ASSERT_NE(reader.At(0), nullptr);
+  EXPECT_EQ(reader.At(0)->Keys[0].Written, "b");
+  EXPECT_EQ(reader.At(1), nullptr);
+}
+
+// What the window writes is what the replay reads back, byte for byte where the game wrote CR LF.
+TEST(ScriptTest, ASlotBlockReadsBackToTheFilesBytes) {
+  const std::string file = "1\r\n1\r\nM\x81ller \r\n\r\n350\r\n";
+  const Script script = ParseScript(frontend::SlotBlock('E', file) + "key x\n");
+  ASSERT_EQ(script.Slots.size(), 1u);
+  EXPECT_EQ(script.Slots[0].Letter, 'E');
+  EXPECT_EQ(script.Slots[0].Bytes, file);
+  EXPECT_EQ(frontend::SlotBlock('C', "7\n8"), "slot C 2\n7\n8\n");
+}
+
 struct FaultCase {
   std::string Script;
   std::string Message;  // the whole report
@@ -131,6 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"seed 4294967296",
                   "line 1: seed: 4294967296 is out of the range 0..4294967295\n"},
         FaultCase{"shot  ", "line 1: shot: expected FILE\n"},
+        FaultCase{"slot A\n", "line 1: slot: expected X N\n"},
+        FaultCase{"slot F 1\nkey x\n", "line 1: slot: \"F\" is no slot: A to E\n"},
+        FaultCase{"slot a 0\n", "line 1: slot: \"a\" is no slot: A to E\n"},
+        FaultCase{"slot B 3\n1\n2\n",
+                  "line 1: slot: the script ends after 2 of the 3 lines of slot B\n"},
+        FaultCase{"slot C 0\nslot C 1\n5\njump\n",
+                  "line 2: slot: slot C was already given\nline 4: unknown command \"jump\"\n"},
+        FaultCase{"slot D 2\n1\n€\n",
+                  "line 1: slot: its line 2: \"€\" has no code page 437 character\n"},
+        FaultCase{"slot E 100001\n", "line 1: slot: 100001 is out of the range 0..100000\n"},
         FaultCase{"set", "line 1: set: expected NAME VALUE\n"},
         FaultCase{"set DiceRoll", "line 1: set: expected NAME VALUE\n"},
         FaultCase{"set DiceRoll 3 4", "line 1: set: expected NAME VALUE\n"},

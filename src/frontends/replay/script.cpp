@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "frontends/shared/key_names.h"
-#include "saves/slot_files.h"
 #include "platform/cp437.h"
+#include "saves/slot_files.h"
 
 namespace replay {
 

@@ -1,11 +1,10 @@
 // The window's command line: where saved games go, the recording, the seed, help and version.
 #include "frontends/sdl/command_line.h"
 
-#include "frontends/shared/picture_folder.h"
-
 #include <charconv>
 #include <cstdlib>
 
+#include "frontends/shared/picture_folder.h"
 
 namespace window {
 
