@@ -15,6 +15,13 @@ bool ShapeBit(uint16_t row, int column) { return (row >> (ShapeSize - 1 - column
 
 }  // namespace
 
+PointerLook VisiblePointer() {
+  if (!MousePointerShown()) return {};
+  const MouseState& mouse = Mouse();
+  const PointerShape& shape = mouse.Shape;
+  return {true, mouse.X, mouse.Y, shape.HotX, shape.HotY, shape.ScreenMask, shape.CursorMask};
+}
+
 void ComposeVisibleFrame(Page& frame) {
   const DisplayState& display = Display();
   frame = display.Pages[display.VisualPage];

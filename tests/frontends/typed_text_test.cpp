@@ -1,5 +1,5 @@
 // Tests of typed text becoming the code page 437 characters a PC keyboard types.
-#include "frontends/sdl/typed_text.h"
+#include "frontends/shared/typed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(TypedTextTest, CharactersBecomeCodePage437AndUntypableOnesAreDropped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Typed);
-    EXPECT_EQ(window::TypedCharacters(c.Typed), c.Expected);
+    EXPECT_EQ(frontend::TypedCharacters(c.Typed), c.Expected);
   }
 }
 

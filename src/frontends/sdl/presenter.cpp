@@ -41,15 +41,9 @@ const ViewLayout& Presenter::View() {
   return view_;
 }
 
-Presenter::PointerLook Presenter::CurrentPointer() {
-  if (!pc::MousePointerShown()) return {};
-  const pc::MouseState& mouse = pc::Mouse();
-  const pc::PointerShape& shape = mouse.Shape;
-  return {true, mouse.X, mouse.Y, shape.HotX, shape.HotY, shape.ScreenMask, shape.CursorMask};
-}
-
 bool Presenter::Changed() const {
-  return redrawAll_ || pc::Display().Revision != sentRevision_ || CurrentPointer() != sentPointer_;
+  return redrawAll_ || pc::Display().Revision != sentRevision_ ||
+         pc::VisiblePointer() != sentPointer_;
 }
 
 unsigned Presenter::MillisecondsToFrame(uint64_t now) const {
@@ -72,7 +66,7 @@ void Presenter::Update(uint64_t now) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
   FitToSurface(surface);
-  const PointerLook pointer = CurrentPointer();
+  const pc::PointerLook pointer = pc::VisiblePointer();
   const uint64_t revision = pc::Display().Revision;
   pc::ComposeVisibleFrame(*shown_);
   if (redrawAll_ || revision != sentRevision_) {
@@ -81,7 +75,7 @@ void Presenter::Update(uint64_t now) {
   } else {
     Rect boxes[2];
     int count = 0;
-    for (const PointerLook& look : {sentPointer_, pointer}) {
+    for (const pc::PointerLook& look : {sentPointer_, pointer}) {
       if (!look.Shown) continue;
       const int left = look.X - look.HotX, top = look.Y - look.HotY;
       const Rect box = scaler_.Draw(*shown_, left, top, left + ShapeSize - 1, top + ShapeSize - 1);

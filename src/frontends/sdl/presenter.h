@@ -1,13 +1,13 @@
 // Brings the window up to what the monitor shows: the visible page and the game's pointer.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "frontends/sdl/picture_scaler.h"
 #include "frontends/sdl/view_layout.h"
 #include "platform/display.h"
+#include "platform/pointer_overlay.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -37,15 +37,6 @@ class Presenter {
   unsigned MillisecondsToFrame(uint64_t nowMilliseconds) const;
 
  private:
-  // What a frame showed of the game's pointer.
-  struct PointerLook {
-    bool Shown = false;
-    int X = 0, Y = 0, HotX = 0, HotY = 0;
-    std::array<uint16_t, 16> ScreenMask{}, CursorMask{};
-    bool operator==(const PointerLook&) const = default;
-  };
-
-  static PointerLook CurrentPointer();
   bool Changed() const;
   // Fits the frame to the window surface; true when it had to start anew.
   bool FitToSurface(SDL_Surface* surface);
@@ -58,7 +49,7 @@ class Presenter {
   std::unique_ptr<pc::Page> shown_ = std::make_unique<pc::Page>();
   bool redrawAll_ = true;
   uint64_t sentRevision_ = 0;
-  PointerLook sentPointer_;
+  pc::PointerLook sentPointer_;
   uint64_t sentAt_ = 0;
   unsigned frameMilliseconds_ = 16;
 };

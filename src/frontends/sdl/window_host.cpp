@@ -4,14 +4,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string_view>
 
 #include "frontends/sdl/pc_keys.h"
 #include "frontends/sdl/screenshot_file.h"
-#include "frontends/sdl/typed_text.h"
 #include "frontends/sdl/window_icon.h"
+#include "frontends/shared/time_of_day_seed.h"
+#include "frontends/shared/typed_text.h"
 #include "platform/mouse_driver.h"
 
 namespace window {
@@ -34,18 +34,11 @@ bool ShowsNothing(std::string_view driver) {
 
 using frontend::InputWaiting;
 
-uint32_t TimeOfDaySeed() {
-  using namespace std::chrono;
-  constexpr int64_t msPerDay = 24 * 60 * 60 * 1000;
-  const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-  return static_cast<uint32_t>(sinceEpoch.count() % msPerDay);
-}
-
 }  // namespace
 
 WindowHost::WindowHost(WindowSettings settings)
     : settings_(std::move(settings)),
-      seed_(settings_.Seed.value_or(TimeOfDaySeed())),
+      seed_(settings_.Seed.value_or(frontend::TimeOfDaySeed())),
       pending_(PendingLimit) {
   // The game draws its seed once a game starts; the recording needs it first.
   if (settings_.Recording) {
@@ -212,7 +205,7 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
 
 void WindowHost::HandleText(const char* utf8) {
   if (TypesControlCodes(SDL_GetModState())) return;
-  for (const char c : TypedCharacters(utf8)) {
+  for (const char c : frontend::TypedCharacters(utf8)) {
     pending_.Add({false, {static_cast<uint8_t>(c), 0}, 0, 0});
   }
 }

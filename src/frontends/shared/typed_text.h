@@ -6,7 +6,7 @@
 
 #include "platform/cp437.h"
 
-namespace window {
+namespace frontend {
 
 // A character the PC cannot type (one without a code page 437 form, such as the euro sign) is
 // dropped rather than typed as the converter's '?'.
@@ -24,4 +24,4 @@ inline std::string TypedCharacters(std::string_view utf8) {
   return typed;
 }
 
-}  // namespace window
+}  // namespace frontend
