@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/board_data.h"
+#include "support/case_name.h"
 #include "support/field_event_scripts.h"
 #include "support/replay_harness.h"
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"ClickRightOfJa", 5, 500, "click 264 148\n", "", 5, 56, 500},
         CrossingCase{"OtherKeysAreIgnored", 1, 600, Key("x") + Key("Home") + Key("Esc") + Key("N"),
                      "", 1, 14, 600}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(Ferry, KeepsThePointerOverTheAnswerLineWithoutPuttingItOnNein) {
   const ReplayRun run = RunReplay(ToTheFerry(5, 500));

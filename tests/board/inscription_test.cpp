@@ -6,6 +6,7 @@
 
 #include "core/board_data.h"
 #include "support/board_test_helpers.h"
+#include "support/case_name.h"
 #include "support/field_event_scripts.h"
 #include "support/replay_harness.h"
 
@@ -58,9 +59,9 @@ TEST_P(ReadingAnInscription, GivesItsPartAndEndsTheWalkWithStepsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFifteen, ReadingAnInscription, ::testing::ValuesIn(AllInscriptions()),
-                         [](const auto& info) {
-                           return "Map" + std::to_string(info.param.Map) + "Field" +
-                                  std::to_string(info.param.Field);
+                         [](const auto& testCase) {
+                           return "Map" + std::to_string(testCase.param.Map) + "Field" +
+                                  std::to_string(testCase.param.Field);
                          });
 
 struct FormulaCase {
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Formula, FormulaParts,
                          ::testing::Values(FormulaCase{"TheSameTwiceAddsNothing", 5, 7, 2, 'U', 5},
                                            FormulaCase{"TheFifteenthCompletesIt", 0x3FFF, 11, 58,
                                                        'R', 0x7FFF}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 // The first field of map 7 is an inscription, with field 2 below it.
 std::string ReadFirstInscription(const std::string& during) {
@@ -139,6 +140,6 @@ INSTANTIATE_TEST_SUITE_P(Inputs, InscriptionPauseEnd,
                          ::testing::Values(PauseEndCase{"Key", Key("G")},
                                            PauseEndCase{"ExtendedKey", Key("Home")},
                                            PauseEndCase{"Click", "click 510 300\n"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 }  // namespace

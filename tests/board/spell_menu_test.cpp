@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/game_script.h"
 #include "support/replay_harness.h"
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0x10,
                   4,
                   {{25, "[ESC] Ende"}, {45, "Blitzstrahl"}, {55, "Feuerball          1x"}}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(SpellMenu, NoSpellsNoDialog) {
   const ReplayRun run = RunReplay(TwoHeroes() + Spells(0, 0) + Key("Z"));
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"Speed", Key("g"), 0x39, 7, 1, 10, {135, "Geschwindigkeit: 5 F."}, 0x39, 6, 10},
         CastCase{
             "Teleportation", Key("T"), 0x39, 7, 1, 10, {135, "Teleportation: 10 F."}, 0x38, 7, 10}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(SpellMenu, KeysOfSpellsNotHeldAndArrowKeysDoNothing) {
   // Up is 0 and 72, the code of "H"; Right 0 and 77, "M".

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/board_data.h"
+#include "support/case_name.h"
 #include "support/field_event_scripts.h"
 #include "support/fight_scripts.h"
 #include "support/replay_harness.h"
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TollCase{"ToTheHolderWithFourteenTaler", 2, 14, 100, 14, 100, false},
                       // The holder's Taler stop at the top like every other gain.
                       TollCase{"ToARichHolder", 2, 40, 65530, 25, 65535, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct AnswerCase {
   const char* Name;
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"ButtonEight", "click 377 307\n", Field10X, 40},
                       AnswerCase{"ButtonSeven", "click 327 307\n", TollOneX, 35},
                       AnswerCase{"ButtonSixAndOtherInputDoNothing", Ignored, TollOneX, 35}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(TollField, GoingBackAfterTheLongStepLandsOnTheFieldBeforeIt) {
   const ReplayRun run = RunReplay(NewGame(1) + OnField(2, 8) + Walk(3, "R") + Key("F"));
@@ -185,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Guards, GuardFight,
                          ::testing::Values(GuardCase{0, "Wächter I", 1},
                                            GuardCase{3, "Wächter IV", 4},
                                            GuardCase{4, "Wächter V", 4}),
-                         [](const auto& info) {
-                           return "GuardLevel" + std::to_string(info.param.GuardLevel);
+                         [](const auto& testCase) {
+                           return "GuardLevel" + std::to_string(testCase.param.GuardLevel);
                          });
 
 TEST(GuardFight, AHeroWhoFleesGoesBackAndTheFieldStaysAsItWas) {

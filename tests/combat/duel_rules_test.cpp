@@ -26,8 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Halves, FireballParalysis,
                                            FireballCase{4, 1, false}, FireballCase{1, 0, true},
                                            FireballCase{40, 3, false}, FireballCase{39, 21, true},
                                            FireballCase{-5, 3, true}),
-                         [](const auto& info) {
-                           const FireballCase& c = info.param;
+                         [](const auto& testCase) {
+                           const FireballCase& c = testCase.param;
                            return "LifePoints" + std::string(c.LifePoints < 0 ? "Minus" : "") +
                                   std::to_string(c.LifePoints < 0 ? -c.LifePoints : c.LifePoints) +
                                   "Damage" + std::to_string(c.Damage);

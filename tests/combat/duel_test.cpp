@@ -9,6 +9,7 @@
 #include "combat/duel_scripts.h"
 #include "platform/display.h"
 #include "screen/dialogs.h"
+#include "support/case_name.h"
 #include "support/fight_scripts.h"
 #include "support/in_process_replay.h"
 #include "support/replay_harness.h"
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  Key("Z") + Key("H") + Key("x") + Key("Enter") + Key("Esc") +
                                      "click 275 305\nclick 330 305\nclick 250 250\n" + Key("f"),
                                  true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct PortraitCase {
   const char* Name;
@@ -165,7 +166,7 @@ TEST_P(DuelPortrait, IsShownBehindTheDuelAndTheMapAgainAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Ends, DuelPortrait,
                          ::testing::Values(PortraitCase{"Flight", Key("F")},
                                            PortraitCase{"Fight", FightToTheEnd()}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 struct Drawn {
   int X, Y;
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 BertLoses(5, 100),
                 {30, 1, 65535, 0, 65535, 0}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct MeansCase {
   const char* Name;
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MeansCase{"OtherRaceSpellsAndEveryCharge", 3, 0x3F, Fireball, 3, 0x2F},
                       MeansCase{"OneFeuerballAmongOtherCharges", 0, 0x1A, Fireball, 0, 0x0A},
                       MeansCase{"OnlyOtherCharges", 3, 0x0F, KnockOut, 3, 0x0F}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct SpellCase {
   const char* Name;
@@ -376,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Blitzstrahl 7 Lebenspunkte", 1, "Bert"},
                       SpellCase{"BlitzstrahlOnNine", 4, 0, 1, 9, Wounded,
                                 "Blitzstrahl 7 Lebenspunkte", 2, "Anna"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct UndecidedCase {
   const char* Name;
@@ -440,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
         // has anything left, and Bert's round would change nothing.
         UndecidedCase{"OnceTheSpellsAreSpent", WithSpells(AnnaArmoured, 7, 0x1A), BertArmoured, 3,
                       WithSpells(AnnaArmoured, 3, 0x0A), WithLifePoints(BertArmoured, 90)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(UndecidedDuel, NotWhileOneCanStillWound) {
   // A Messer does 1 + 6 = 7 at best against Bert's defence of 7: it cannot wound him...

@@ -26,8 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Strikes, StrikeArithmetic,
                                            StrikeCase{85, 6, 0, 11}, StrikeCase{75, 4, 2, 5},
                                            StrikeCase{60, 4, 4, 0}, StrikeCase{60, 1, 7, 0},
                                            StrikeCase{85, 1, 7, 0}),
-                         [](const auto& info) {
-                           const StrikeCase& c = info.param;
+                         [](const auto& testCase) {
+                           const StrikeCase& c = testCase.param;
                            return "Attack" + std::to_string(c.Attack) + "Die" +
                                   std::to_string(c.Die) + "Defence" + std::to_string(c.Defence);
                          });
@@ -87,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Charges, FireballChargeArithmetic,
                          ::testing::Values(ChargeCase{0x10, 1, 0x00}, ChargeCase{0x3F, 3, 0x2F},
                                            ChargeCase{0x27, 2, 0x17}, ChargeCase{0x1A, 1, 0x0A},
                                            ChargeCase{0xD5, 1, 0x05}),
-                         [](const auto& info) {
+                         [](const auto& testCase) {
                            std::ostringstream name;
                            name << "Charges" << std::hex << std::uppercase
-                                << int(info.param.Before);
+                                << int(testCase.param.Before);
                            return name.str();
                          });
 

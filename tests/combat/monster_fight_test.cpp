@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/fight_scripts.h"
 #include "support/game_script.h"
 #include "support/replay_harness.h"
@@ -50,9 +51,9 @@ TEST_P(MonsterStrike, TakesArmourAndShieldOffAndAHitForNothingStillHits) {
 INSTANTIATE_TEST_SUITE_P(Defences, MonsterStrike,
                          ::testing::Values(DefenceCase{0, 0, 36}, DefenceCase{1, 1, 38},
                                            DefenceCase{2, 2, 40}, DefenceCase{4, 3, 40}),
-                         [](const auto& info) {
-                           return "Armour" + std::to_string(info.param.Armour) + "Shield" +
-                                  std::to_string(info.param.Shield);
+                         [](const auto& testCase) {
+                           return "Armour" + std::to_string(testCase.param.Armour) + "Shield" +
+                                  std::to_string(testCase.param.Shield);
                          });
 
 struct SpellDamageCase {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Spells, SpellDamage,
                                            SpellDamageCase{"FireballOfNineKills", 3, 0, 0x10, "F",
                                                            "Hans hat seinen Gegner mit",
                                                            "einem Feuerball getötet.", "1"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 struct Drawn {
   int X, Y;
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {10, 125, "und 0 Taler."}},
                  15,
                  7}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(FallenHero, StartsAgainOnTheStartFieldWithNothingAndNoTollFieldHasAnOwner) {
   const ReplayRun run = RunReplay(
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpellUseCase{"OtherKeysAndASpellNotAtHandAreIgnored", 3, 0x30,
                                    Key("B") + Key("X") + Key("Up") + Key("Esc") + Key("F"), 3, 0x20,
                                    false, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct ButtonCase {
   const char* Name;
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, FightButton,
                          ::testing::Values(ButtonCase{"Five", 210, " hat getroffen..."},
                                            ButtonCase{"Six", 295, " hat keinen Kampfzauber !"},
                                            ButtonCase{"Eight", 360, "Hans versucht zu fliehen..."}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(FightButton, SevenAndClicksBesideTheButtonsAndOtherKeysDoNothing) {
   const std::string ignored = "click 320 310\nclick 300 310\nclick 230 285\nclick 230 321\n" +

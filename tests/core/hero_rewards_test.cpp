@@ -26,14 +26,16 @@ TEST_P(HeroRewards, AddUpToTheTopAndStopThere) {
   EXPECT_EQ(hero.Gold, c.After);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sums, HeroRewards,
-    ::testing::Values(RewardCase{0, 0, 0}, RewardCase{100, 350, 450},
-                      RewardCase{40000, 25535, 65535}, RewardCase{65530, 6, 65535},
-                      RewardCase{65535, 150, 65535}, RewardCase{1, 4000000000u, 65535}),
-    [](const auto& info) {
-      return "From" + std::to_string(info.param.Before) + "Add" + std::to_string(info.param.Reward);
-    });
+INSTANTIATE_TEST_SUITE_P(Sums, HeroRewards,
+                         ::testing::Values(RewardCase{0, 0, 0}, RewardCase{100, 350, 450},
+                                           RewardCase{40000, 25535, 65535},
+                                           RewardCase{65530, 6, 65535},
+                                           RewardCase{65535, 150, 65535},
+                                           RewardCase{1, 4000000000u, 65535}),
+                         [](const auto& testCase) {
+                           return "From" + std::to_string(testCase.param.Before) + "Add" +
+                                  std::to_string(testCase.param.Reward);
+                         });
 
 TEST(HeroRewards, ExperienceAndGoldAreSeparate) {
   PlayerRecord hero;

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Races, InitHeroByRace,
                          ::testing::Values(RaceCase{1, 0, 0, 6, 90, 7}, RaceCase{2, 1, 1, 4, 90, 7},
                                            RaceCase{3, 3, 2, 4, 80, 6},
                                            RaceCase{4, 7, 3, 6, 80, 6}),
-                         [](const auto& info) { return RaceName(info.param.Race); });
+                         [](const auto& testCase) { return RaceName(testCase.param.Race); });
 
 TEST(InitHero, ClearsEveryTollOwnerButLeavesTheOtherHeroesTollBits) {
   ResetGameState();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/case_name.h"
 #include "support/game_script.h"
 #include "support/replay_harness.h"
 
@@ -70,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
                                3, 2, false},
                       RestCase{"RefusedInASubMap", Hero(30, 1, 3, 3, 2) + SetHero("Region", "3"),
                                30, 3, 2, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 }  // namespace

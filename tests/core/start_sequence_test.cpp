@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Backspace takes the last character",
                  "text Hanz\n" + Key("Backspace") + "text s\n" + Key("Enter"), "Hans"},
         NameCase{"umlauts are not taken", "text Jörg\n" + Key("Enter"), "Jrg"}),
-    [](const ::testing::TestParamInfo<NameCase>& info) {
+    [](const ::testing::TestParamInfo<NameCase>& testCase) {
       std::string name;
-      for (char c : std::string(info.param.Description)) name += std::isalnum(c) ? c : '_';
+      for (char c : std::string(testCase.param.Description)) name += std::isalnum(c) ? c : '_';
       return name;
     });
 

@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstRoundCase{{"Anna", "Bert"}, 0, "1"},
                       FirstRoundCase{{"Anna", "Bert"}, 1, "0"}, FirstRoundCase{ThreeHeroes, 1, "1"},
                       FirstRoundCase{ThreeHeroes, 2, "0"}, FirstRoundCase{ThreeHeroes, 3, "0"}),
-    [](const auto& info) {
-      return "Heroes" + std::to_string(info.param.Heroes.size()) + "Turns" +
-             std::to_string(info.param.Turns);
+    [](const auto& testCase) {
+      return "Heroes" + std::to_string(testCase.param.Heroes.size()) + "Turns" +
+             std::to_string(testCase.param.Turns);
     });
 
 TEST(TurnLoop, ClickBetweenButtonsRunsNothingAndStartsANewCycleThere) {

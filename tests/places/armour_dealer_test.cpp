@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "place_scripts.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0) Holzschild    50 T", "1) Eisenschild  150 T", "2) Mag. Schild  500 T"}},
         ListCase{"ZwergShields", 2, "3", {"0) Holzschild    50 T", "1) Mag. Schild  500 T"}},
         ListCase{"MagierShield", 4, "3", {"0) Holzschild    50 T"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct ClickCase {
   const char* Name;
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MagierShieldClick,
                                            ClickCase{"LastRowOfTheLine", 133, 1, 1},
                                            ClickCase{"RowAboveZurueck", 134, 0, 2},
                                            ClickCase{"LastRowOfTheBox", 140, 0, 2}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 struct PurchaseCase {
   const char* Name;
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0, 0},
         PurchaseCase{"WearingArmour", 1, 1000, 0, 1, 0, "1", "1", "Alte Rüstung verkaufen !", 1, 0,
                      1000}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 // Esc from a list never waits: the next key is a menu choice.
 TEST(ArmourDealer, EscFromAListGoesBackToTheMenuAtOnce) {
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Items, ArmourSale,
                                                     "Schild verkauft", 1, 0, 47},
                                            SaleCase{"Holzschild", 0, 1, "4", "Holzschild   12 T",
                                                     "Schild verkauft", 0, 0, 22}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 struct NothingCase {
   const char* Name;
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Items, NothingToSell,
                          ::testing::Values(NothingCase{"Armour", "2", "Hans hat keine", "Rüstung."},
                                            NothingCase{"Shield", "4", "Hans hat keinen",
                                                        "Schild."}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(ArmourDealer, NeinToTheSaleChangesNothingAndDoesNotWait) {
   const ReplayRun run =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "place_scripts.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{"Nothing", 9, 0, {"0", "Enter"}, 9, 0, "0 T eingezahlt."},
         PaymentCase{"UpTo32767", 100, 32700, {"6", "7", "Enter"}, 33, 32767, "67 T eingezahlt."},
         PaymentCase{"BeyondWhatTheAccountHolds", 100, 32700, {"6", "8", "Enter"}, 100, 32700, ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(Bank, TwoPaymentsAddUpAndTakingOutEmptiesTheAccount) {
   const std::string payHundred = Key("1") + Typed({"1", "0", "0", "Enter"}) + Key("Space");
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WithdrawalCase{"GoldFull", 65535, 20, "0 T ab.", 65535, 20},
                       // Only an edited save holds an overdrawn account.
                       WithdrawalCase{"Overdrawn", 40, -50, "0 T ab.", 40, -50}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 // The map costs 5 T; afterwards the menu is back without a wait, so "3" is the next choice.
 TEST(Bank, TheMapOfTheLandWithExactlyFiveTaler) {

@@ -6,6 +6,7 @@
 
 #include "core/board_data.h"
 #include "core/game_state.h"
+#include "support/case_name.h"
 #include "support/field_event_scripts.h"
 #include "support/in_process_replay.h"
 #include "support/replay_harness.h"
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         VisitCase{"RisesToTheTop", 12, 7700, 800, Risen(13, 700), Key("j") + Key("Space"), 13, 100},
         VisitCase{"DeclinesTheOffer", 1, 100, 50, Offer(2, 50), Key("x") + Key("N"), 1, 50},
         VisitCase{"DeclinesByAClickBesideJa", 1, 100, 50, Offer(2, 50), "click 264 168\n", 1, 50}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(GuildVisit, TheOfferPutsThePointerOnNein) {
   const ReplayRun run = RunReplay(IntoTheGuild(1, 100, 50));
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, GuildWait,
                                            WaitCase{"Accepted", 1, 100, 50, Key("J"), true},
                                            WaitCase{"TooFewTaler", 1, 100, 0, "", true},
                                            WaitCase{"HighestLevel", 13, 0, 0, "", true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 TEST(GuildVisit, LeavesTheTokenOnFieldTwentySeven) {
   walk_test::PlayInProcess(IntoTheGuild(1, 0, 0) + Key("Space"));

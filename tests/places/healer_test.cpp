@@ -4,6 +4,7 @@
 #include <string>
 
 #include "place_scripts.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Counted in full, not in a byte, where it would be 44 LP for 14 T.
                       HealCase{"ThreeHundredLost", 0, 300, 100, "Hans hat 300 LP",
                                "Heilung sind 100 T.", "Hans ist geheilt.", 300, 0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct NoLossCase {
   const char* Name;
@@ -102,7 +103,7 @@ TEST_P(NoHelpNeeded, SaysSoAsksNothingAndWaits) {
 INSTANTIATE_TEST_SUITE_P(Heroes, NoHelpNeeded,
                          ::testing::Values(NoLossCase{"FullLifePoints", 40, 40},
                                            NoLossCase{"AboveTheMaximum", 41, 40}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName());
 
 struct WayOutCase {
   int Map, FrontY;
@@ -123,6 +124,8 @@ TEST_P(HealerWayOut, NeinChangesNothingAndLeavesTheHeroInFront) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, HealerWayOut,
                          ::testing::Values(WayOutCase{3, 235}, WayOutCase{6, 192}),
-                         [](const auto& info) { return "Map" + std::to_string(info.param.Map); });
+                         [](const auto& testCase) {
+                           return "Map" + std::to_string(testCase.param.Map);
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "place_scripts.h"
+#include "support/case_name.h"
 #include "support/in_process_replay.h"
 
 namespace {
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PurchaseCase{"Exactly250", 250, "Pferd gekauft.", true, 0},
                       PurchaseCase{"Only249", 249, "Zu teuer.", false, 249},
                       PurchaseCase{"Plenty", 1000, "Pferd gekauft.", true, 750}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(HorseStable, NeinClosesAtOnceAndChangesNothing) {
   for (const std::string horse : {"0", "1"}) {

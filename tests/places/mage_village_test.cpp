@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/board_data.h"
+#include "support/case_name.h"
 #include "support/fight_scripts.h"
 #include "support/game_script.h"
 #include "support/replay_harness.h"
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Heilung      ", 75, 4},
         PurchaseCase{"ClickOnTheLastRowOfOffer3", 100, 0, "click 300 153\nidle 1\n",
                      "Feuerball    ", 75, 16}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(MageVillage, KeysAreNotUpperCasedAndArrowsBuyNothing) {
   const ReplayRun run =

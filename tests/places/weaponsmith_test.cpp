@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "place_scripts.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Magier",
             4,
             {"0) Messer          40 T", "1) Kurzschwert     75 T", "2) Mag. Stab     1250 T"}}),
-    [](const auto& info) { return std::string(info.param.Race); });
+    [](const auto& testCase) { return std::string(testCase.param.Race); });
 
 TEST(Weaponsmith, ShowsItsMenuWithThePointerOverIt) {
   const ReplayRun run = RunReplay(AtWeaponsmith("", ""));
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"ClickOnLastRowOfZurueck", 1, Click(300, 210), 0, 2},
                       ChoiceCase{"EscKey", 1, Keys({"Esc"}), 0, 2},
                       ChoiceCase{"ArrowKeyChoosesNothing", 1, Keys({"Right"}), 0, 1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(Weaponsmith, ArrowKeyLeftInTheMenuIsNotK) {
   const ReplayRun run = RunReplay(AtWeaponsmith(Gold(100), Keys({"Left"})));
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"TwoHandedBesideAShieldAndTooDear", 1, 10, 0, 3, "5", "Nicht mit Mag. Schild",
                      0, 10},
         PurchaseCase{"OneHandedBesideAShield", 1, 1000, 0, 2, "8", "Mag. Schwert", 10, 0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 struct SaleCase {
   const char* Name;
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SaleCase{"Kurzschwert", 2, 100, "Kurzschwert   18 T", 118},
                       SaleCase{"MagStab", 8, 0, "Mag. Stab     312 T", 312},
                       SaleCase{"GoldStopsAt65535", 10, 65500, "Mag. Schwert  250 T", 65535}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(Weaponsmith, SellingTwiceFindsNoWeaponTheSecondTime) {
   const ReplayRun run =

@@ -49,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"key Ctrl+Z", 26, 0, "Ctrl+Z"},
                       KeyCase{"key code 65", 65, 0, "code 65"},
                       KeyCase{"key ext 83", 0, 83, "ext 83"}),
-    [](const auto& info) {
+    [](const auto& testCase) {
       // "Ctrl+A" -> "CtrlA"; a sign or a letter beyond ASCII goes by its code, "#" -> "Code35".
       std::string name;
-      for (char c : info.param.Written) {
+      for (char c : testCase.param.Written) {
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
       }
-      return name.empty() ? "Code" + std::to_string(info.param.Character) : name;
+      return name.empty() ? "Code" + std::to_string(testCase.param.Character) : name;
     });
 
 TEST(ScriptTest, TextTypesEachCharacterInCodePage437KeepingItsBlanks) {
@@ -205,11 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"set Mouse.Shown 1", "line 1: set: Mouse.Shown cannot be set\n"},
         FaultCase{"key x\nclick 1\n\nset Dice 1\nkey y\n",
                   "line 2: click: expected X Y\nline 4: set: unknown variable \"Dice\"\n"}),
-    [](const auto& info) {
+    [](const auto& testCase) {
       // The script's words run together: "set DiceRoll 3 4" -> "SetDiceRoll34".
       std::string name;
       bool wordStarts = true;
-      for (char c : info.param.Script) {
+      for (char c : testCase.param.Script) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80) {
           if (!name.ends_with("NonAscii")) name += "NonAscii";

@@ -14,6 +14,7 @@
 #include "saves_test_support.h"
 #include "screen/pcx_reader.h"
 #include "screen/pictures.h"
+#include "support/case_name.h"
 #include "support/game_script.h"
 #include "support/map_on_screen.h"
 #include "support/replay_harness.h"
@@ -126,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                    game_script::NewGame(saves_test::HansSeed) + Key("W") + Key("Ctrl+L") +
                        Key("a") + StepTo("Right"),
                    nullptr}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 }  // namespace

@@ -128,6 +128,8 @@ TEST_P(BlockedSave, SaysSoBeforeTheQuitQuestionAndKeepsTheOldGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveCommand, BlockedSave, ::testing::ValuesIn(saves_test::Blockades),
-                         [](const auto& info) { return saves_test::BlockadeName(info.param); });
+                         [](const auto& testCase) {
+                           return saves_test::BlockadeName(testCase.param);
+                         });
 
 }  // namespace

@@ -76,9 +76,13 @@ TEST_P(BlockedSlot, FailsAndKeepsWhatWasThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotFiles, BlockedSlot, ::testing::ValuesIn(saves_test::Blockades),
-                         [](const auto& info) { return saves_test::BlockadeName(info.param); });
+                         [](const auto& testCase) {
+                           return saves_test::BlockadeName(testCase.param);
+                         });
 INSTANTIATE_TEST_SUITE_P(InProcess, BlockedSlot, ::testing::Values(saves_test::FullDisk),
-                         [](const auto& info) { return saves_test::BlockadeName(info.param); });
+                         [](const auto& testCase) {
+                           return saves_test::BlockadeName(testCase.param);
+                         });
 
 // Something put on the temporary name of slot A, with `outside` a path beside the game's folder.
 struct Planted {
@@ -120,7 +124,9 @@ TEST_P(PlantedOnTheTemporaryName, IsReplacedByAFileOfTheGamesOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotFiles, PlantedOnTheTemporaryName, ::testing::ValuesIn(PlantedThings),
-                         [](const auto& info) { return saves_test::NameOf(info.param.What); });
+                         [](const auto& testCase) {
+                           return saves_test::NameOf(testCase.param.What);
+                         });
 
 // A FIFO with a reader takes the bytes and then can be no file that reaches the disk; without a
 // reader, opening it for writing would wait for ever.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/mouse_driver.h"
+#include "support/case_name.h"
 #include "support/scripted_input.h"
 
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"LetterNotOfThePromptIsNothing", "KF", {Key('Z'), Key('K')}, 'K'},
         // Left arrow is 0 and 75, the code of "K".
         ActionCase{"ExtendedKeyIsTakenWhole", "KF", {Extended('K'), Key('F')}, 'F'}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(Action, ClickMovesThePlaceAndThePointerWaitsThereNextTime) {
   ScriptedHost host({Click(330, 300), Click(240, 310)});

@@ -8,6 +8,7 @@
 
 #include "screen/characters.h"
 #include "screen/price_list.h"
+#include "support/case_name.h"
 #include "support/scripted_input.h"
 
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"OtherKeysAreIgnored", true, {Key('x'), Key('1'), Key(Enter), Key(Esc)}, Esc},
         // Left arrow is 0 and 75, the code of "K": taken whole, it means nothing.
         MenuCase{"ExtendedKeyIsTakenWhole", true, {Extended('K'), Key('v')}, 'V'}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(MenuLine, OverlappingBandsGoToTheFirstListed) {
   constexpr MenuBand bands[] = {{30, 40, '2'}, {25, 35, '1'}};
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{"OneLineList", 25, 1, {Click(300, 125)}, '0'},
         PriceCase{"OneLineListEscBand", 25, 1, {Click(300, 134)}, Esc},
         PriceCase{"BelowEscIsNothing", 25, 1, {Click(300, 144), Key('0')}, '0'}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(PriceList, BackLineFollowsTheLastEntry) {
   EXPECT_EQ(BackRow({.FirstRow = 15, .Count = 9}), 105);

@@ -15,6 +15,7 @@
 #include "screen/price_list.h"
 #include "screen/prompt_scope.h"
 #include "screen/text_entry.h"
+#include "support/case_name.h"
 #include "support/scripted_input.h"
 
 namespace {
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  PromptKind::Text,
                  "",
                  false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(PromptNote, AnInnerPromptGivesTheOuterOneBack) {
   ScriptedHost host({Key(' ')});

@@ -11,6 +11,7 @@
 #include "pcx_writer.h"
 #include "platform/display.h"
 #include "screen/pictures.h"
+#include "support/case_name.h"
 #include "support/game_script.h"
 #include "support/map_on_screen.h"
 #include "support/temp_folder.h"
@@ -113,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"AMeetingOfHeroesOnTwoMaps",
                   HeroesOnTwoSubMaps() + StepTo("Down") + Key("F") + Key("W"), "Bert trifft Anna",
                   10}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 }  // namespace

@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{446, 300, 0, true}, ClickCase{584, 300, 0, true}, ClickCase{585, 300, 10, false},
         ClickCase{620, 300, 10, false}, ClickCase{621, 300, 0, true}, ClickCase{20, 294, 0, false},
         ClickCase{20, 320, 0, false}, ClickCase{50, 320, 0, false}),
-    [](const auto& info) {
-      return "X" + std::to_string(info.param.X) + "Y" + std::to_string(info.param.Y);
+    [](const auto& testCase) {
+      return "X" + std::to_string(testCase.param.X) + "Y" + std::to_string(testCase.param.Y);
     });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "screen/characters.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
+#include "support/case_name.h"
 #include "support/scripted_input.h"
 
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Keypad plus arrives as 0 and 78, the code of "N": taken whole, it is no
                       // answer.
                       AnswerCase{"ExtendedKeyIsTakenWhole", {Extended('N'), Key('j')}, 'J'}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName());
 
 TEST(YesNoChoice, DrawsTheLineAndPutsThePointerOnNein) {
   ScriptedHost host({Key('n')});

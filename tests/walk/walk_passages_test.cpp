@@ -55,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(TenPassages, MapEdgePassage,
                                            EdgeCase{6, 13, ExitLeft, 4, 47, 618, 82},
                                            EdgeCase{5, 59, ExitDown, 6, 28, 360, 16},
                                            EdgeCase{6, 29, ExitUp, 5, 58, 350, 257}),
-                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
-                           return "Map" + std::to_string(info.param.FromMap) + "Field" +
-                                  std::to_string(info.param.EdgeField);
+                         [](const ::testing::TestParamInfo<EdgeCase>& testCase) {
+                           return "Map" + std::to_string(testCase.param.FromMap) + "Field" +
+                                  std::to_string(testCase.param.EdgeField);
                          });
 
 // The parameter is the region. Where each passage leads is pinned by the board tests; here the
@@ -103,8 +103,8 @@ TEST_P(SubMapPassage, TheBottomEdgeLeadsOutAndEndsTheWalk) {
 
 INSTANTIATE_TEST_SUITE_P(FiveSubMaps, SubMapPassage,
                          ::testing::Range(1, static_cast<int>(SubMaps.size())),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Region" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& testCase) {
+                           return "Region" + std::to_string(testCase.param);
                          });
 
 }  // namespace

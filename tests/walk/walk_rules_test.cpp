@@ -41,9 +41,9 @@ TEST_P(WalkRoll, GivesEveryNumberFromOneToTheSidesOfTheDie) {
 INSTANTIATE_TEST_SUITE_P(SpeedAndHorse, WalkRoll,
                          ::testing::Values(RollCase{4, false, 4}, RollCase{4, true, 6},
                                            RollCase{6, false, 6}, RollCase{6, true, 8}),
-                         [](const ::testing::TestParamInfo<RollCase>& info) {
-                           return "Speed" + std::to_string(info.param.Speed) +
-                                  (info.param.Horse ? "WithHorse" : "");
+                         [](const ::testing::TestParamInfo<RollCase>& testCase) {
+                           return "Speed" + std::to_string(testCase.param.Speed) +
+                                  (testCase.param.Horse ? "WithHorse" : "");
                          });
 
 TEST(Walk, PresetStepsOfASpellReplaceTheRoll) {
@@ -91,8 +91,8 @@ TEST_P(FightFieldWalk, FightsOnlyWhereTheWalkEnds) {
 INSTANTIATE_TEST_SUITE_P(FieldFour, FightFieldWalk,
                          ::testing::Values(FightFieldCase{"PassingOver", "DD", 5, 1},
                                            FightFieldCase{"EndingOn", "D", 4, 0}),
-                         [](const ::testing::TestParamInfo<FightFieldCase>& info) {
-                           return std::string(info.param.Name);
+                         [](const ::testing::TestParamInfo<FightFieldCase>& testCase) {
+                           return std::string(testCase.param.Name);
                          });
 
 TEST(Walk, TheLongStepFromField8OfMap2EndsOnTheTollField) {
@@ -153,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(ArrowAreas, WalkPadClick,
                                            PadCase{498, 283, 10, 11}, PadCase{532, 294, 10, 11},
                                            PadCase{530, 296, 13, 14}, PadCase{545, 320, 13, 14},
                                            PadCase{498, 321, 13, 12}, PadCase{532, 332, 13, 12}),
-                         [](const ::testing::TestParamInfo<PadCase>& info) {
-                           return "At" + std::to_string(info.param.X) + "x" +
-                                  std::to_string(info.param.Y);
+                         [](const ::testing::TestParamInfo<PadCase>& testCase) {
+                           return "At" + std::to_string(testCase.param.X) + "x" +
+                                  std::to_string(testCase.param.Y);
                          });
 
 TEST(Walk, AHeroOnNoFieldEndsHisWalkAtOnce) {
@@ -193,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(ShopsAndMageVillage, PlaceEntry,
                          ::testing::Values(PlaceCase{"weaponsmith", 3, 1, 2, "U"},
                                            PlaceCase{"armour dealer", 4, 20, 19, "U"},
                                            PlaceCase{"mage village", 2, 1, 2, "L"}),
-                         [](const ::testing::TestParamInfo<PlaceCase>& info) {
+                         [](const ::testing::TestParamInfo<PlaceCase>& testCase) {
                            std::string name;
-                           for (const char* c = info.param.Place; *c != 0; ++c) {
+                           for (const char* c = testCase.param.Place; *c != 0; ++c) {
                              if (*c != ' ') name += *c;
                            }
                            return name;

@@ -76,8 +76,8 @@ TEST_P(StepFromEveryField, GoesAlongTheExitsAndLongSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMaps, StepFromEveryField, ::testing::Range(1, MapCount + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Map" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& testCase) {
+                           return "Map" + std::to_string(testCase.param);
                          });
 
 }  // namespace

@@ -145,13 +145,13 @@ void DrawTollGate(Canvas& canvas, int x, int y) {
     Mask post;
     AddRect(post, x + side * 11 - 1, y - 11, x + side * 11 + 1, y + 5);
     Blob(
-        canvas, post, [](int x, int) -> uint8_t { return x % 3 == 0 ? LightGrey : DarkGrey; },
+        canvas, post, [](int px, int) -> uint8_t { return px % 3 == 0 ? LightGrey : DarkGrey; },
         Black);
   }
   Mask beam;
   AddRect(beam, x - 13, y - 15, x + 13, y - 12);
   Blob(
-      canvas, beam, [](int x, int) -> uint8_t { return (x / 3) % 2 ? White : Red; }, Black);
+      canvas, beam, [](int px, int) -> uint8_t { return (px / 3) % 2 ? White : Red; }, Black);
   // The toll's yellow pennant hangs from the beam inside the gate, beside the stone, so it
   // never reaches onto a road above the gate.
   Mask flag;
