@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "frontends/shared/key_names.h"
 #include "frontends/replay/script.h"
+#include "frontends/shared/key_names.h"
 
 namespace {
 
