@@ -12,6 +12,7 @@
 #include "lettering.h"
 #include "map_picture.h"
 #include "noise.h"
+#include "overview_icons.h"
 #include "paths.h"
 
 namespace {
@@ -50,29 +51,34 @@ Point Mini(const Tile& tile, int x, int y) {
 
 bool IsWater(uint8_t colour) { return colour == Blue || colour == LightBlue || colour == Cyan; }
 
-// The ground of each land in its own colours.
+// The ground of each land in its own colours: a flat tone with round patches of a second one,
+// joined by a narrow checker.
 uint8_t LandGround(int map, int x, int y) {
-  const double swell = SmoothNoise(x, y, 14, 130 + map);
+  const double swell = SmoothNoise(x, static_cast<int>(y * PixelAspect), 16, 130 + map);
   switch (map) {
     case 2:
-      return Ramp(x, y, 0.15 + swell * 0.2, {Green, LightGreen});
+      return StepRamp(x, y, 0.3 + swell * 0.5, {Green, LightGreen}, 0.1);
     case 3:
-      return Ramp(x, y, 0.2 + swell * 0.3, {LightGreen, Yellow});
+      return StepRamp(x, y, 0.55 + swell * 0.5, {Green, LightGreen}, 0.1);
     case 4:
-      return Ramp(x, y, 0.4 + swell * 0.2, {Black, Green});
+      return StepRamp(x, y, 0.3 + swell * 0.5, {Black, Green}, 0.1);
     case 5:
-      return Ramp(x, y, 0.35 + swell * 0.25, {Green, LightGreen});
+      return StepRamp(x, y, 0.45 + swell * 0.5, {Green, LightGreen}, 0.1);
     case 6:
-      return Ramp(x, y, 0.15 + swell * 0.35, {DarkGrey, LightGrey, Brown});
+      return StepRamp(x, y, 0.25 + swell * 0.55, {DarkGrey, LightGrey}, 0.1);
     default:
-      return Ramp(x, y, 0.3 + swell * 0.2, {Green, LightGreen});
+      return StepRamp(x, y, 0.35 + swell * 0.5, {Green, LightGreen}, 0.1);
   }
 }
 
 // The land under a point of the sheet; the borders between lands wander a little.
 const Tile* TileAt(int x, int y) {
-  const int jx = x + static_cast<int>((SmoothNoise(x, y, 9, 131) - 0.5) * 10);
-  const int jy = y + static_cast<int>((SmoothNoise(x, y, 9, 132) - 0.5) * 10);
+  const int jx = x + static_cast<int>((SmoothNoise(x, y, 64, 135) - 0.5) * 40 +
+                                      (SmoothNoise(x, y, 26, 131) - 0.5) * 24 +
+                                      (SmoothNoise(x, y, 7, 133) - 0.5) * 6);
+  const int jy = y + static_cast<int>((SmoothNoise(x, y, 64, 136) - 0.5) * 30 +
+                                      (SmoothNoise(x, y, 26, 132) - 0.5) * 20 +
+                                      (SmoothNoise(x, y, 7, 134) - 0.5) * 5);
   for (const Tile& tile : Tiles) {
     if (jx >= tile.Left && jx < tile.Left + tile.Width && jy >= tile.Top &&
         jy < tile.Top + tile.Height) {
@@ -110,78 +116,32 @@ void DrawSea(Canvas& canvas, const Mask& sea) {
   Outline(canvas, sea, Black);
 }
 
-// Little pictures of what the land holds, strewn where the roads leave room.
-void DrawLandMarks(Canvas& canvas, const Tile& tile, Mask& taken) {
+// Little pictures of what the land holds, in clumps where the roads leave room: a few groves,
+// hill crests or ranges per land, each a handful of marks around its middle.
+void DrawLandMarks(Canvas& canvas, const Tile& tile, const Mask& sea, Mask& taken) {
   Sequence sequence(140 + tile.Map);
-  const int count = tile.Map == 4 ? 140 : (tile.Map == 6 ? 40 : 30);
-  for (int i = 0; i < count; ++i) {
-    const int x = tile.Left + 4 + sequence.Below(tile.Width - 8);
-    const int y = tile.Top + 8 + sequence.Below(tile.Height - 10);
-    bool free = TileAt(x, y) == &tile;
-    for (int dy = -8; dy <= 1 && free; ++dy) {
-      for (int dx = -5; dx <= 5 && free; ++dx) free = !taken.Has(x + dx, y + dy);
-    }
-    if (!free) continue;
-    Mask mark;
-    if (tile.Map == 6) {
-      AddPolygon(mark, {{x - 5, y}, {x, y - 7}, {x + 5, y}});
-      Blob(
-          canvas, mark,
-          [x, y](int px, int py) -> uint8_t {
-            if (py < y - 4) return White;
-            return px < x ? LightGrey : DarkGrey;
-          },
-          Black);
-    } else if (tile.Map == 3) {
-      AddEllipse(mark, x, y, 5, 3);
-      for (int py = y + 1; py <= y + 3; ++py) {
-        for (int px = x - 5; px <= x + 5; ++px) mark.Remove(px, py);
+  const int clumps = tile.Map == 4 ? 18 : (tile.Map == 3 ? 8 : 12);
+  const int perClump = tile.Map == 3 ? 4 : 8;
+  for (int c = 0; c < clumps; ++c) {
+    const int cx = tile.Left + 6 + sequence.Below(tile.Width - 12);
+    const int cy = tile.Top + 10 + sequence.Below(tile.Height - 12);
+    for (int i = 0; i < perClump; ++i) {
+      const int x = cx + sequence.Below(29) - 14 + sequence.Below(9) - 4;
+      const int y = cy + (sequence.Below(17) - 8 + sequence.Below(7) - 3) * 10 / 14;
+      bool free = TileAt(x, y) == &tile;
+      for (int dy = -9; dy <= 1 && free; ++dy) {
+        for (int dx = -7; dx <= 7 && free; ++dx) {
+          free = !taken.Has(x + dx, y + dy) && !sea.Has(x + dx, y + dy);
+        }
       }
-      Blob(
-          canvas, mark,
-          [x](int px, int py) -> uint8_t {
-            return px < x && DitherOn(px, py, 8) ? LightGreen : Green;
-          },
-          Black);
-    } else {
-      AddPolygon(mark, {{x - 3, y - 1}, {x, y - 7}, {x + 3, y - 1}});
-      Blob(
-          canvas, mark, [x](int px, int) -> uint8_t { return px < x ? Green : Black; }, Black);
-      canvas.Set(x, y, Brown);
+      if (!free) continue;
+      DrawLandIcon(canvas, tile.Map, x, y, sequence.Next());
+      AddRect(taken, x - 5, y - 8, x + 5, y + 1);
     }
-    AddRect(taken, x - 5, y - 8, x + 5, y + 1);
   }
 }
 
 constexpr uint16_t PlaceFlags = Shop | MageVillage | HorseStable | GuildOrBank | Healer;
-
-void DrawHouse(Canvas& canvas, int x, int y) {
-  Mask wall;
-  AddRect(wall, x - 3, y - 3, x + 3, y + 2);
-  Blob(canvas, wall, Solid(White), Black);
-  Mask roof;
-  AddPolygon(roof, {{x - 5, y - 3}, {x, y - 8}, {x + 5, y - 3}});
-  Blob(canvas, roof, Solid(Red), Black);
-  canvas.Set(x, y + 1, Brown);
-  canvas.Set(x, y, Brown);
-}
-
-void DrawCave(Canvas& canvas, int x, int y) {
-  Mask hill;
-  AddEllipse(hill, x, y, 6, 5);
-  for (int py = y + 1; py <= y + 5; ++py) {
-    for (int px = x - 6; px <= x + 6; ++px) hill.Remove(px, py);
-  }
-  Blob(canvas, hill, Solid(DarkGrey), Black);
-  FillRect(canvas, x - 2, y - 3, x + 2, y, Solid(Black));
-}
-
-void DrawGate(Canvas& canvas, int x, int y) {
-  FillRect(canvas, x - 4, y - 5, x + 4, y - 4,
-           [](int px, int) -> uint8_t { return px % 3 == 0 ? White : Red; });
-  FillRect(canvas, x - 4, y - 3, x - 4, y + 1, Solid(Black));
-  FillRect(canvas, x + 4, y - 3, x + 4, y + 1, Solid(Black));
-}
 
 void DrawRoadsAndPlaces(Canvas& canvas, const Tile& tile, const Mask& area) {
   const MapGeometry geometry = GeometryOf(tile.Map);
@@ -200,33 +160,50 @@ void DrawRoadsAndPlaces(Canvas& canvas, const Tile& tile, const Mask& area) {
   for (const FieldSpot& spot : geometry.Fields) {
     const Point p = Mini(tile, spot.X, spot.Y);
     if (!inside(p)) continue;
-    if (spot.Flags & PlaceFlags) {
-      DrawHouse(canvas, p.X, p.Y);
-    } else if (spot.Flags & SubMapEntrance) {
-      DrawCave(canvas, p.X, p.Y);
-    } else if (spot.Flags & Toll) {
-      DrawGate(canvas, p.X, p.Y);
-    } else if (spot.Flags & (MonstersA | MonstersB | MonstersC)) {
+    if (DrawFieldIcon(canvas, tile.Map, spot.Flags, p.X, p.Y + 2)) continue;
+    if (spot.Flags & (MonstersA | MonstersB | MonstersC)) {
+      // A stone with its ring in the colour of its danger, as on the maps.
       const uint8_t colour = spot.Flags & MonstersA   ? Green
                              : spot.Flags & MonstersB ? Red
                                                       : Magenta;
-      FillRect(canvas, p.X - 2, p.Y - 2, p.X + 2, p.Y + 2, Solid(Black));
-      FillRect(canvas, p.X - 1, p.Y - 1, p.X + 1, p.Y + 1, Solid(colour));
-    } else {
-      canvas.Set(p.X, p.Y, Yellow);
+      FillRound(canvas, p.X, p.Y, 3, Solid(Black));
+      FillRect(canvas, p.X - 2, p.Y - 1, p.X + 2, p.Y + 1, Solid(colour));
+      FillRect(canvas, p.X - 1, p.Y, p.X, p.Y, Solid(DarkGrey));
     }
   }
 }
 
-void DrawLandName(Canvas& canvas, const Tile& tile) {
+// Where the land's name goes, so that nothing lies under it: the free spot nearest the middle of
+// its land. Returns the top left of the name.
+Point NameSpot(const Tile& tile, const Mask& taken) {
   const std::string_view name = StyleOf(tile.Map).Name;
-  // The island's name stands out in the sea beside it.
-  const bool island = tile.Map == 1;
-  const int x =
-      island ? tile.Left - TextWidth(name) - 4 : tile.Left + (tile.Width - TextWidth(name)) / 2;
-  const int y = island ? tile.Top + 26 : tile.Top + tile.Height / 2 - 4;
-  DrawText(canvas, x + 1, y + 1, name, Black);
-  DrawText(canvas, x, y, name, White);
+  const int width = TextWidth(name);
+  const int midX = tile.Left + tile.Width / 2, midY = tile.Top + tile.Height / 2;
+  const auto free = [&](int x, int y) {
+    if (TileAt(x, y + 4) != &tile || TileAt(x + width, y + 4) != &tile ||
+        TileAt(x + width / 2, y + 4) != &tile) {
+      return false;
+    }
+    for (int py = y - 2; py <= y + 10; ++py) {
+      for (int px = x - 2; px <= x + width + 1; ++px) {
+        if (taken.Has(px, py)) return false;
+      }
+    }
+    return true;
+  };
+  int bestX = midX - width / 2, bestY = midY - 4, best = -1;
+  for (int y = tile.Top - 10; y <= tile.Top + tile.Height; y += 2) {
+    for (int x = tile.Left - 30; x + width <= tile.Left + tile.Width + 30; x += 2) {
+      const int dx = x + width / 2 - midX, dy = (y + 4 - midY) * 2;
+      const int distance = dx * dx + dy * dy;
+      if ((best < 0 || distance < best) && x > 8 && x + width < PictureWidth - 8 && free(x, y)) {
+        best = distance;
+        bestX = x;
+        bestY = y;
+      }
+    }
+  }
+  return {bestX, bestY};
 }
 
 // How far a point lies inside the sheet's ragged, charred edge.
@@ -239,25 +216,57 @@ double Unburnt(int x, int y) {
 uint8_t Parchment(int x, int y) {
   const double burn = Unburnt(x, y);
   if (burn < 1) return Black;
-  if (burn < 3) return DitherOn(x, y, 8) ? Black : Brown;
-  if (burn < 14) return Ramp(x, y, (burn - 3) / 11, {Brown, Yellow});
-  return Ramp(x, y, 0.15 + SmoothNoise(x, y, 60, 121) * 0.15, {Yellow, White});
+  if (burn < 3) return ((x + y) & 1) == 0 ? Black : Brown;
+  if (burn < 8) return Brown;
+  if (burn < 11) return ((x + y) & 1) == 0 ? Brown : Yellow;
+  // Now and then a brown stain in the yellow sheet, its rim in checker.
+  const double stain = SmoothNoise(x, static_cast<int>(y * PixelAspect), 40, 121);
+  if (stain > 0.92) return Brown;
+  if (stain > 0.9) return ((x + y) & 1) == 0 ? Brown : Yellow;
+  return Yellow;
 }
 
+// A compass rose drawn round for the tall pixels: its ring and its north and south points are
+// shorter in pixels than its east and west ones, so that all look alike on the screen.
 void DrawCompass(Canvas& canvas, int x, int y) {
+  constexpr int Reach = 30;
+  const int up = static_cast<int>(Reach / PixelAspect);
+  Mask ring;
+  AddRound(ring, x, y, Reach - 8);
+  Mask hole;
+  AddRound(hole, x, y, Reach - 11);
+  for (int py = ring.Top; py <= ring.Bottom; ++py) {
+    for (int px = ring.Left; px <= ring.Right; ++px) {
+      if (ring.Has(px, py) && !hole.Has(px, py))
+        canvas.Set(px, py, px + (py - y) < x ? Brown : Red);
+    }
+  }
+  Outline(canvas, ring, Black);
+  Outline(canvas, hole, Black);
+  // The four points, each half lit and half dark.
+  const int waist = 5, waistUp = static_cast<int>(waist / PixelAspect) + 1;
+  const std::array<std::array<int, 2>, 4> tips = {
+      {{x, y - up}, {x + Reach, y}, {x, y + up}, {x - Reach, y}}};
+  const std::array<std::array<int, 2>, 4> sides = {{{x + waist, y - waistUp},
+                                                    {x + waist, y + waistUp},
+                                                    {x - waist, y + waistUp},
+                                                    {x - waist, y - waistUp}}};
   Mask star;
-  AddPolygon(star, {{x, y - 26},
-                    {x + 5, y - 5},
-                    {x + 26, y},
-                    {x + 5, y + 5},
-                    {x, y + 26},
-                    {x - 5, y + 5},
-                    {x - 26, y},
-                    {x - 5, y - 5}});
-  Blob(
-      canvas, star,
-      [x, y](int px, int py) -> uint8_t { return (px < x) == (py < y) ? Red : Brown; }, Black);
-  DrawOutlinedText(canvas, x - 3, y - 38, "N", Black, Yellow);
+  for (size_t i = 0; i < 4; ++i) {
+    const auto& tip = tips[i];
+    const auto& left = sides[(i + 3) % 4];
+    const auto& right = sides[i];
+    Mask lit, dark;
+    AddPolygon(lit, {{x, y}, left, tip});
+    AddPolygon(dark, {{x, y}, tip, right});
+    Paint(canvas, lit, Solid(i == 0 ? White : Yellow));
+    Paint(canvas, dark, Solid(i == 0 ? Red : Brown));
+    Join(star, lit);
+    Join(star, dark);
+  }
+  Outline(canvas, star, Black);
+  FillRect(canvas, x - 1, y, x, y, Solid(Black));
+  DrawOutlinedText(canvas, x - 3, y - up - 12, "N", Black, Yellow);
 }
 
 }  // namespace
@@ -267,14 +276,44 @@ Canvas DrawOverviewMap() {
   FillRect(canvas, 0, 0, PictureWidth - 1, PictureHeight - 1, Parchment);
   // The lands, each on its own ground.
   std::array<Mask, Tiles.size()> areas;
-  for (int y = Row0 - 6; y < Row1 + TileHeight + 6; ++y) {
-    for (int x = SheetLeft - 6; x < SheetLeft + 3 * TileWidth + 6; ++x) {
+  for (int y = Row0 - 40; y < Row1 + TileHeight + 40; ++y) {
+    for (int x = SheetLeft - 40; x < SheetLeft + 3 * TileWidth + 40; ++x) {
       const Tile* tile = TileAt(x, y);
       if (tile == nullptr || tile->Map == 1) continue;
       areas[tile - Tiles.data()].Add(x, y);
       canvas.Set(x, y, LandGround(tile->Map, x, y));
     }
   }
+  // Every road runs on land: where a bay would cut one, its own land reaches out around it.
+  for (size_t t = 0; t < Tiles.size(); ++t) {
+    if (t == Island) continue;
+    Mask roads;
+    for (const PathLink& link : GeometryOf(Tiles[t].Map).Links) {
+      const Point a = Mini(Tiles[t], link.X1, link.Y1), b = Mini(Tiles[t], link.X2, link.Y2);
+      AddStroke(roads, a.X, a.Y, b.X, b.Y, 14);
+    }
+    for (int y = roads.Top; y <= roads.Bottom; ++y) {
+      for (int x = roads.Left; x <= roads.Right; ++x) {
+        if (!roads.Has(x, y) || TileAt(x, y) != nullptr) continue;
+        areas[t].Add(x, y);
+        canvas.Set(x, y, LandGround(Tiles[t].Map, x, y));
+      }
+    }
+  }
+  // One land from coast to coast: a black rim, and a brown shadow on the sheet beside it.
+  Mask land;
+  for (size_t t = 0; t < Tiles.size(); ++t) Join(land, areas[t]);
+  Mask rim = land;
+  Grow(rim, 1);
+  Mask shadow = rim;
+  Grow(shadow, 2);
+  for (int y = shadow.Top; y <= shadow.Bottom; ++y) {
+    for (int x = shadow.Left; x <= shadow.Right; ++x) {
+      if (!shadow.Has(x, y) || rim.Has(x, y)) continue;
+      if (rim.Has(x - 2, y - 1) || rim.Has(x - 1, y - 2)) canvas.Set(x, y, Brown);
+    }
+  }
+  Outline(canvas, land, Black);
   // The sea north of the coast, with the island out in it.
   Mask sea;
   for (int y = 0; y < Row0 + 2; ++y) {
@@ -305,19 +344,36 @@ Canvas DrawOverviewMap() {
   Paint(canvas, islandLand, [](int x, int y) { return LandGround(1, x, y); });
   Outline(canvas, islandLand, Black);
   areas[Island] = islandLand;
-  // Roads, places and the marks of each land.
-  for (size_t t = 0; t < Tiles.size(); ++t) {
-    Mask taken = sea;
-    const MapGeometry geometry = GeometryOf(Tiles[t].Map);
+  // Roads and places of each land, then the names where those leave room, then the marks of
+  // each land around them all.
+  Mask taken;
+  for (const Tile& tile : Tiles) {
+    const MapGeometry geometry = GeometryOf(tile.Map);
     for (const PathLink& link : geometry.Links) {
-      const Point a = Mini(Tiles[t], link.X1, link.Y1), b = Mini(Tiles[t], link.X2, link.Y2);
+      const Point a = Mini(tile, link.X1, link.Y1), b = Mini(tile, link.X2, link.Y2);
       AddStroke(taken, a.X, a.Y, b.X, b.Y, 8);
     }
-    const std::string_view name = StyleOf(Tiles[t].Map).Name;
-    const int nameX = Tiles[t].Left + (Tiles[t].Width - TextWidth(name)) / 2;
-    const int nameY = Tiles[t].Top + Tiles[t].Height / 2 - 4;
-    AddRect(taken, nameX - 2, nameY - 2, nameX + TextWidth(name) + 2, nameY + 10);
-    if (t != Island) DrawLandMarks(canvas, Tiles[t], taken);
+    for (const FieldSpot& spot : geometry.Fields) {
+      const Point p = Mini(tile, spot.X, spot.Y);
+      if (spot.Flags & (PlaceFlags | SubMapEntrance | Toll)) {
+        AddRect(taken, p.X - 7, p.Y - 12, p.X + 7, p.Y + 3);
+      } else {
+        AddRect(taken, p.X - 3, p.Y - 3, p.X + 3, p.Y + 3);
+      }
+    }
+  }
+  const Point from = Mini(Tiles[Coast], Boards[5][57].X, Boards[5][57].Y);
+  const Point to = Mini(island, Boards[1][15].X, Boards[1][15].Y);
+  AddStroke(taken, from.X, from.Y, to.X, to.Y, 5);
+  AddRect(taken, island.Left + 12, island.Top + 8, island.Left + 42, island.Top + 27);
+  std::array<Point, Tiles.size()> names{};
+  for (size_t t = 0; t < Tiles.size(); ++t) {
+    names[t] = NameSpot(Tiles[t], taken);
+    const int width = TextWidth(StyleOf(Tiles[t].Map).Name);
+    AddRect(taken, names[t].X - 3, names[t].Y - 3, names[t].X + width + 2, names[t].Y + 11);
+  }
+  for (size_t t = 0; t < Tiles.size(); ++t) {
+    if (t != Island) DrawLandMarks(canvas, Tiles[t], sea, taken);
   }
   // A volcano on the island.
   Mask volcano;
@@ -330,15 +386,15 @@ Canvas DrawOverviewMap() {
       [top = island.Top](int, int y) -> uint8_t { return y < top + 14 ? Red : DarkGrey; }, Black);
   for (size_t t = 0; t < Tiles.size(); ++t) DrawRoadsAndPlaces(canvas, Tiles[t], areas[t]);
   // The ferry's course from the coast out to the island.
-  const Point from = Mini(Tiles[Coast], Boards[5][57].X, Boards[5][57].Y);
-  const Point to = Mini(island, Boards[1][15].X, Boards[1][15].Y);
   for (int i = 0; i <= 20; i += 2) {
     const int ax = from.X + (to.X - from.X) * i / 20, ay = from.Y + (to.Y - from.Y) * i / 20;
     const int bx = from.X + (to.X - from.X) * (i + 1) / 20;
     const int by = from.Y + (to.Y - from.Y) * (i + 1) / 20;
     DrawLine(canvas, ax, ay, bx, by, White);
   }
-  for (const Tile& tile : Tiles) DrawLandName(canvas, tile);
+  for (size_t t = 0; t < Tiles.size(); ++t) {
+    DrawOutlinedText(canvas, names[t].X, names[t].Y, StyleOf(Tiles[t].Map).Name, White, Black);
+  }
   DrawTitle(canvas, 250, 16, "Karte des Landes", 2);
   DrawCompass(canvas, SheetLeft + TileWidth / 2, Row0 + TileHeight / 2 + 4);
   DrawLegend(canvas, 60, Row1 + TileHeight + 10, Black);
