@@ -121,20 +121,14 @@ Ink DeepWater(uint32_t seed) {
 Ink Marsh(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
     const double n = Patch(x, y, 36, seed);
-    if (n < 0.3) return Checker(x, y) ? Black : Green;
-    return Patchy(x, y, n, Green, LightGreen, 0.72, 0.9);
+    if (n < 0.42) return Checker(x, y) ? Black : Green;
+    return Patchy(x, y, n, Green, LightGreen, 0.78, 0.95);
   };
 }
 
 Ink CaveFloor(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
     return Patchy(x, y, Patch(x, y, 40, seed), Black, DarkGrey, 0.5, 0.8);
-  };
-}
-
-Ink AshGround(uint32_t seed) {
-  return [seed](int x, int y) -> uint8_t {
-    return Patchy(x, y, Patch(x, y, 44, seed), Black, DarkGrey, 0.5, 0.78);
   };
 }
 
@@ -171,41 +165,6 @@ void DrawWater(Canvas& canvas, const Mask& water, const Ink& shore, int shoreWid
   EdgeLight(canvas, water, 0, 1, LightCyan);
   EdgeLight(canvas, water, 1, 0, LightCyan);
   Outline(canvas, water, Black);
-}
-
-void DrawLava(Canvas& canvas, const Mask& lava, uint32_t seed) {
-  // The ground beside the flow glows red, fading with the distance.
-  Mask near = lava, far = lava;
-  Grow(near, 2);
-  Grow(far, 5);
-  for (int y = far.Top; y <= far.Bottom; ++y) {
-    for (int x = far.Left; x <= far.Right; ++x) {
-      if (!far.Has(x, y) || lava.Has(x, y) || canvas.At(x, y) != Black) continue;
-      if (DitherOn(x, y, near.Has(x, y) ? 8 : 3)) canvas.Set(x, y, Red);
-    }
-  }
-  // A dark crust along the rim, then red and orange melt, and a bright core where it runs
-  // deepest; plates of cooled rock drift on it.
-  const Mask melt = Inner(lava, 2), hot = Inner(lava, 4), core = Inner(lava, 7);
-  Paint(canvas, lava, [&](int x, int y) -> uint8_t {
-    if (!melt.Has(x, y)) return DitherOn(x, y, 6) ? Black : Red;
-    const double flow = SmoothNoise(x + y / 2, y, 9, seed);
-    if (core.Has(x, y)) return flow > 0.7 ? White : Yellow;
-    if (hot.Has(x, y)) return Ramp(x, y, 0.45 + flow * 0.55, {Red, LightRed, Yellow});
-    return Ramp(x, y, 0.3 + flow * 0.4, {Red, LightRed});
-  });
-  Sequence plates(seed + 1);
-  const int w = melt.Right - melt.Left + 1, h = melt.Bottom - melt.Top + 1;
-  for (int i = 0; w > 0 && h > 0 && i < w * h / 180; ++i) {
-    const int x = melt.Left + plates.Below(w), y = melt.Top + plates.Below(h);
-    if (!melt.Has(x - 1, y) || !melt.Has(x + 2, y + 1)) continue;
-    canvas.Set(x, y, DarkGrey);
-    canvas.Set(x + 1, y, Black);
-    canvas.Set(x, y + 1, Black);
-    canvas.Set(x + 1, y + 1, Black);
-    if (plates.Below(2) == 0) canvas.Set(x + 2, y + 1, Black);
-  }
-  Outline(canvas, lava, Black);
 }
 
 void Shade(Canvas& canvas, const Mask& mask, int level) {

@@ -14,15 +14,12 @@ Ink RockGround(uint32_t seed);
 Ink DeepWater(uint32_t seed);
 Ink Marsh(uint32_t seed);
 Ink CaveFloor(uint32_t seed);
-Ink AshGround(uint32_t seed);
 Ink GraveGround(uint32_t seed);
 Ink Flagstones(uint32_t seed);
 
 // Water with a shore: the area is painted deep inside and shallow along its rim, and a band of
 // beach (or mud) is laid around it on the land.
 void DrawWater(Canvas& canvas, const Mask& water, const Ink& shore, int shoreWidth, uint32_t seed);
-// A flow of molten rock with a crust along its rim and a glow on the ground around it.
-void DrawLava(Canvas& canvas, const Mask& lava, uint32_t seed);
 // The part of the area at least `depth` pixels from its rim.
 Mask Inner(const Mask& area, int depth);
 // The mask without its pieces smaller than `least` pixels.

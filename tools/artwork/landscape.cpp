@@ -53,7 +53,7 @@ LandStyle StyleOf(int map) {
     case 10:
       return {"Totenacker", {Gravel(Brown, DarkGrey), Black}, {150, 268}};
     default:
-      return {"Feuerberg", {Gravel(DarkGrey, LightGrey), Black}, {548, 215}};
+      return {"Feuerberg", {Gravel(Brown, Red), Black}, {104, 26}};
   }
 }
 

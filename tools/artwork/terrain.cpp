@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "noise.h"
 
@@ -175,28 +176,67 @@ void DrawPalm(Canvas& canvas, int x, int y, int size, bool leanLeft) {
 
 Reach DeadTreeReach(int size) {
   const int h = 12 + 5 * size;
-  return {8 + size * 2, h + 2, 9 + size * 2, 2};
+  return {9 + size * 2, h + 4, 10 + size * 2, 2};
 }
 
+// Dead trees of four builds, mirrored at random: a tall snag with two boughs, a stump broken
+// off short, a leaning trunk trailing moss, and a fork of two bare limbs. The wood is brown, or
+// grey where it has long bleached.
 void DrawDeadTree(Canvas& canvas, int x, int y, int size, uint32_t seed) {
-  const int h = 12 + 5 * size;
-  const uint32_t bend = Hash(x, y, seed);
-  const int spread = 6 + size * 2;
+  const uint32_t h = Hash(x, y, seed);
+  const int kind = static_cast<int>((h >> 4) % 4);
+  const int side = (h >> 7) % 2 ? 1 : -1;
+  const int tall = 12 + 5 * size + static_cast<int>((h >> 9) % 4);
+  const int spread = 5 + size * 2 + static_cast<int>((h >> 12) % 3);
   struct Limb {
     int X1, Y1, X2, Y2, Width;
   };
-  const Limb limbs[] = {
-      {x, y, x, y - h, 3},
-      {x, y - h / 2, x - spread, y - h + 2 + static_cast<int>(bend % 3), 2},
-      {x, y - h * 2 / 3, x + spread, y - h - static_cast<int>((bend >> 3) % 3), 2},
-      {x - spread / 2, y - h * 3 / 4, x - spread / 2 - 2, y - h - 3, 1},
-      {x, y - h, x + 2, y - h - 4, 1},
-  };
-  for (const Limb& limb : limbs) {
-    DrawThickLine(canvas, limb.X1, limb.Y1, limb.X2, limb.Y2, limb.Width + 2, Black);
+  std::vector<Limb> limbs;
+  switch (kind) {
+    case 0:
+      limbs = {
+          {x, y, x, y - tall, 3},
+          {x, y - tall / 2, x - side * spread, y - tall + 2, 2},
+          {x, y - tall * 2 / 3, x + side * spread, y - tall - 2, 2},
+          {x - side * spread / 2, y - tall * 3 / 4, x - side * (spread / 2 + 2), y - tall - 3, 1},
+          {x, y - tall, x + side * 2, y - tall - 4, 1}};
+      break;
+    case 1:
+      limbs = {{x, y, x, y - tall / 2, 4},
+               {x + side, y - tall / 2, x + side * 2, y - tall / 2 - 3, 2},
+               {x, y - tall / 3, x - side * (spread - 1), y - tall / 2 - 1, 2}};
+      break;
+    case 2: {
+      const int topX = x + side * (spread - 2), topY = y - tall;
+      limbs = {{x, y, topX, topY, 3},
+               {x + side * spread / 3, y - tall / 2, x + side * spread, y - tall / 2 - 2, 2},
+               {x + side * spread, y - tall / 2 - 2, x + side * (spread + 2), y - tall / 2 + 2, 1},
+               {topX, topY, topX + side * 4, topY + 3, 1}};
+      break;
+    }
+    default:
+      limbs = {{x, y, x, y - tall / 2, 3},
+               {x, y - tall / 2, x - spread / 2 - 1, y - tall, 2},
+               {x, y - tall / 2, x + spread / 2 + 1, y - tall + 2, 2},
+               {x - spread / 2 - 1, y - tall, x - spread / 2 - 3, y - tall - 3, 1},
+               {x + spread / 2 + 1, y - tall + 2, x + spread / 2 + 4, y - tall, 1}};
+      break;
   }
-  for (const Limb& limb : limbs) {
-    DrawThickLine(canvas, limb.X1, limb.Y1, limb.X2, limb.Y2, limb.Width, Brown);
+  const bool bleached = (h >> 14) % 3 == 0;
+  Mask wood, trunk;
+  for (const Limb& limb : limbs) AddStroke(wood, limb.X1, limb.Y1, limb.X2, limb.Y2, limb.Width);
+  AddStroke(trunk, limbs[0].X1, limbs[0].Y1, limbs[0].X2, limbs[0].Y2, limbs[0].Width);
+  GroundShadow(canvas, x, y, 4 + size, 1);
+  Blob(canvas, wood, Solid(bleached ? LightGrey : Brown), Black);
+  // The trunk's far side in shadow.
+  EdgeLight(canvas, trunk, 1, 0, bleached ? DarkGrey : Red);
+  if (kind == 2) {
+    // Moss hangs in strands from the leaning bough.
+    const int mx = x + side * spread, my = y - tall / 2;
+    for (int strand = 0; strand < 2; ++strand) {
+      const int sx = mx - side * strand * 2;
+      for (int py = my; py < my + 4 + strand; ++py) canvas.Set(sx, py, Green);
+    }
   }
 }
 
@@ -295,11 +335,14 @@ void DrawSpire(Canvas& canvas, int x, int y, int size, uint8_t light, uint8_t da
   AddPolygon(
       spire,
       {{x - w, y}, {x - w / 3, y - h / 2}, {x, y - h}, {x + w / 3, y - h / 2 + 2}, {x + w, y}});
+  // Lit on the left of its ridge, a checker where the light turns, in shadow on the right.
   Blob(
       canvas, spire,
       [=](int px, int py) -> uint8_t {
-        if (px < x - 1) return DitherOn(px, py, 10) ? light : dark;
-        return DitherOn(px, py, 3) ? light : dark;
+        const int ridge = x - (y - py) / 8;
+        if (px < ridge - 1) return light;
+        if (px <= ridge) return Checker(px, py) ? light : dark;
+        return dark;
       },
       Black);
 }

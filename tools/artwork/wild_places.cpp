@@ -19,7 +19,7 @@ void DrawWildPlace(int map, Canvas& canvas, const MapGeometry& geometry, const M
       DrawFieldOfTheDead(canvas, clear, water);
       break;
     default:
-      DrawFireMountain(canvas, clear, water);
+      DrawFireMountain(canvas, geometry, clear, water);
       break;
   }
 }

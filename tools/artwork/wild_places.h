@@ -8,4 +8,4 @@ void DrawSwamp(Canvas& canvas, const Mask& clear, Mask& water);
 void DrawMines(Canvas& canvas, const MapGeometry& geometry, const Mask& clear, Mask& water);
 void DrawRuins(Canvas& canvas, const Mask& clear, Mask& water);
 void DrawFieldOfTheDead(Canvas& canvas, const Mask& clear, Mask& water);
-void DrawFireMountain(Canvas& canvas, const Mask& clear, Mask& water);
+void DrawFireMountain(Canvas& canvas, const MapGeometry& geometry, const Mask& clear, Mask& water);

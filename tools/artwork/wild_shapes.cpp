@@ -1,9 +1,11 @@
 // Shapes the wild places share: pools, streams, mist and what a flood fill reaches.
 #include "wild_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "grounds.h"
 #include "landscape.h"
 #include "noise.h"
 #include "terrain.h"
@@ -31,17 +33,71 @@ Mask Reached(const Mask& from, const Mask& allowed) {
   return reached;
 }
 
-// Where a smooth noise dips, away from everything that must stay clear.
+std::vector<float> DistanceFrom(const Mask& mask) {
+  // Two sweeps of a chamfer: steps across cost 1, steps up and down the pixel's height.
+  constexpr float Across = 1, Down = 1.37f, Slant = 1.7f, Far = 1e6f;
+  std::vector<float> d(static_cast<size_t>(PictureWidth) * PictureHeight, Far);
+  const auto at = [&d](int x, int y) -> float& { return d[y * PictureWidth + x]; };
+  for (int y = 0; y < PictureHeight; ++y) {
+    for (int x = 0; x < PictureWidth; ++x) {
+      if (mask.Has(x, y)) at(x, y) = 0;
+    }
+  }
+  for (int y = 0; y < PictureHeight; ++y) {
+    for (int x = 0; x < PictureWidth; ++x) {
+      float& here = at(x, y);
+      if (x > 0) here = std::min(here, at(x - 1, y) + Across);
+      if (y > 0) {
+        here = std::min(here, at(x, y - 1) + Down);
+        if (x > 0) here = std::min(here, at(x - 1, y - 1) + Slant);
+        if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y - 1) + Slant);
+      }
+    }
+  }
+  for (int y = PictureHeight - 1; y >= 0; --y) {
+    for (int x = PictureWidth - 1; x >= 0; --x) {
+      float& here = at(x, y);
+      if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y) + Across);
+      if (y + 1 < PictureHeight) {
+        here = std::min(here, at(x, y + 1) + Down);
+        if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y + 1) + Slant);
+        if (x > 0) here = std::min(here, at(x - 1, y + 1) + Slant);
+      }
+    }
+  }
+  return d;
+}
+
+Mask Smoothed(const Mask& mask, int passes) {
+  Mask smooth = mask;
+  for (int pass = 0; pass < passes; ++pass) {
+    const Mask before = smooth;
+    smooth = Mask{};
+    for (int y = before.Top - 1; y <= before.Bottom + 1; ++y) {
+      for (int x = before.Left - 1; x <= before.Right + 1; ++x) {
+        int count = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) count += before.Has(x + dx, y + dy);
+        }
+        if (count >= 5) smooth.Add(x, y);
+      }
+    }
+  }
+  return smooth;
+}
+
 Mask Pools(const Mask& clear, int size, double level, uint32_t seed) {
-  Mask keep = clear;
-  Grow(keep, 4);
+  // Near what must stay clear the water level sinks, so the pools round off before it instead of
+  // being cut straight.
+  const std::vector<float> distance = DistanceFrom(clear);
   Mask pools;
   for (int y = 0; y <= LandBottom; ++y) {
     for (int x = 0; x < PictureWidth; ++x) {
-      if (SmoothNoise(x, y, size, seed) < level && !keep.Has(x, y)) pools.Add(x, y);
+      const double room = std::clamp((distance[y * PictureWidth + x] - 4) / 18.0, 0.0, 1.0);
+      if (SmoothNoise(x, y * 137 / 100, size, seed) < level * std::sqrt(room)) pools.Add(x, y);
     }
   }
-  return pools;
+  return WithoutSpecks(Smoothed(pools, 2), 30);
 }
 
 // Winding streams where a smooth noise crosses its middle, broken where the paths run.
@@ -59,16 +115,16 @@ Mask Streams(const Mask& clear, int size, double width, uint32_t seed) {
   return streams;
 }
 
-// Thin veils of mist drifting over the land, never over the paths.
 void Mist(Canvas& canvas, const Mask& clear, uint32_t seed) {
+  const std::vector<float> distance = DistanceFrom(clear);
   for (int y = 0; y <= LandBottom; ++y) {
     for (int x = 0; x < PictureWidth; ++x) {
-      // The veils thicken gradually from their edges, so they drift rather than stand.
-      const double veil = SmoothNoise(x, y * 3, 90, seed);
-      const int level = static_cast<int>((veil - 0.6) * 36);
-      if (level > 0 && !clear.Has(x, y) && DitherOn(x, y, std::min(level, 5))) {
-        canvas.Set(x, y, LightGrey);
-      }
+      // Long low banks, thinning towards their edges and before the paths.
+      const double room = std::clamp((distance[y * PictureWidth + x] - 2) / 14.0, 0.0, 1.0);
+      const double bank = (SmoothNoise(x, y * 5, 120, seed) * 0.8 +
+                           SmoothNoise(x, y * 2, 30, seed + 1) * 0.2 - 0.52) *
+                          room;
+      if (bank > 0.3 || (bank > 0.06 && Checker(x, y))) canvas.Set(x, y, LightGrey);
     }
   }
 }
