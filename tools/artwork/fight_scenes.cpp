@@ -19,8 +19,9 @@ constexpr int GroundLine = 84;
 // Grass that is lighter in the sun near the front, in broad dithered swells.
 Ink SideMeadow() {
   return [](int x, int y) -> uint8_t {
-    const double t = 0.08 + (y - GroundLine) / 900.0 + SmoothNoise(x, y, 40, 4) * 0.28;
-    return Ramp(x, y, t, {Green, LightGreen});
+    const double t = 0.05 + (y - GroundLine) / 320.0 +
+                     SmoothNoise(x, static_cast<int>(y * PixelAspect), 30, 4) * 0.4;
+    return StepRamp(x, y, t, {Green, LightGreen}, 0.12);
   };
 }
 
@@ -45,12 +46,13 @@ Canvas DrawGoblinClearing() {
   DrawCloud(canvas, 140, 22, 70, White, LightGrey);
   DrawCloud(canvas, 380, 34, 90, White, LightGrey);
   // Far hills pale in the haze, nearer ones darker.
-  DrawRidge(canvas, GroundLine - 6, 30, 150, Dither(Cyan, LightBlue, 5), Cyan, 10);
-  DrawRidge(canvas, GroundLine, 18, 110, Dither(Green, Cyan, 4), Green, 9);
+  DrawRidge(canvas, GroundLine - 6, 30, 150, Dither(Cyan, LightBlue, 8), Cyan, 10);
+  DrawRidge(canvas, GroundLine, 18, 110, Dither(Green, Cyan, 8), Green, 9);
   FillRect(canvas, 0, GroundLine, PictureWidth - 1, PanelTop - 1, SideMeadow());
   const Mask path = FootPath();
   Paint(canvas, path, [](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.12 + SmoothNoise(x, y, 12, 5) * 0.35, {Brown, Yellow});
+    return StepRamp(x, y, SmoothNoise(x, static_cast<int>(y * PixelAspect), 9, 5) * 0.7,
+                    {Brown, Yellow}, 0.15);
   });
   Outline(canvas, path, Green);
   Mask meadow;

@@ -76,21 +76,21 @@ Canvas DrawStartScreen() {
   // The table.
   FillRect(canvas, 0, 0, PictureWidth - 1, MessageStripTop - 1, [](int x, int y) -> uint8_t {
     if (y % 38 == 0) return Black;
+    // Long streaks of grain along each board, a checker where they thin out.
     const double grain = SmoothNoise(x / 12, y * 2, 3, 151);
     if (grain > 0.74) return DarkGrey;
-    return grain > 0.6 && DitherOn(x, y, 4) ? DarkGrey : Brown;
+    return grain > 0.68 && ((x + y) & 1) == 0 ? DarkGrey : Brown;
   });
   // A parchment with the word of the quest.
   Mask sheet;
   AddPolygon(sheet, {{118, 38}, {520, 30}, {528, 272}, {112, 280}});
   Mask shadow = sheet;
   Shade(canvas, shadow, 8);
-  // Old paper, yellowing towards its edges.
-  const Mask inner = Inner(sheet, 4), middle = Inner(sheet, 10);
+  // Old paper with a browned rim.
+  const Mask inner = Inner(sheet, 4);
   Paint(canvas, sheet, [&](int x, int y) -> uint8_t {
-    if (!inner.Has(x, y)) return Ramp(x, y, 0.55, {Brown, Yellow});
-    if (!middle.Has(x, y)) return Ramp(x, y, 0.1, {Yellow, White});
-    return Ramp(x, y, 0.2 + SmoothNoise(x, y, 50, 152) * 0.1, {Yellow, White});
+    if (!inner.Has(x, y)) return ((x + y) & 1) == 0 ? Brown : Yellow;
+    return Yellow;
   });
   Outline(canvas, sheet, Black);
   DrawTitle(canvas, 320, 44, "Runenpfad", 3);
@@ -138,23 +138,24 @@ Canvas DrawStartScreen() {
   // A candle in its holder.
   Mask holder;
   AddEllipse(holder, 60, 262, 22, 6);
-  Blob(canvas, holder, Dither(Yellow, Brown, 6), Black);
-  Wall(canvas, 52, 190, 66, 260, Dither(White, LightGrey, 3));
+  Blob(canvas, holder, Solid(Brown), Black);
+  EdgeLight(canvas, holder, 0, -1, Yellow);
+  Wall(canvas, 52, 190, 66, 260, [](int x, int) -> uint8_t { return x > 62 ? LightGrey : White; });
   // Its light on the table.
   Mask glow;
   AddEllipse(glow, 59, 182, 48, 35);
   for (int py = glow.Top; py <= glow.Bottom; ++py) {
     for (int px = glow.Left; px <= glow.Right; ++px) {
       const double dx = (px - 59) / 48.0, dy = (py - 182) / 35.0;
-      const int level = static_cast<int>((1 - std::sqrt(dx * dx + dy * dy)) * 7);
-      if (glow.Has(px, py) && canvas.At(px, py) == Brown && DitherOn(px, py, level)) {
+      const double light = 1 - std::sqrt(dx * dx + dy * dy);
+      if (glow.Has(px, py) && canvas.At(px, py) == Brown && light > 0.45 && ((px + py) & 1) == 0) {
         canvas.Set(px, py, Yellow);
       }
     }
   }
   Mask flame;
   AddEllipse(flame, 59, 178, 4, 8);
-  Paint(canvas, flame, Dither(Yellow, White, 5));
+  Paint(canvas, flame, [](int, int py) -> uint8_t { return py > 180 ? White : Yellow; });
   DrawLine(canvas, 59, 186, 59, 190, Black);
   FillRect(canvas, 0, MessageStripTop, PictureWidth - 1, PictureHeight - 1, Solid(Black));
   return canvas;
