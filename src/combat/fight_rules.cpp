@@ -26,8 +26,8 @@ int FireballCharges(uint8_t spellCharges) { return ChargesOf(spellCharges, Fireb
 
 uint8_t WithoutOneFireball(uint8_t spellCharges) {
   // Only the three counters are kept: bits 6 and 7 end up 0.
-  constexpr uint8_t Counters = 0x3F;
-  return AddCharges(spellCharges & Counters, Fireball, -1);
+  constexpr uint8_t counters = 0x3F;
+  return AddCharges(spellCharges & counters, Fireball, -1);
 }
 
 // Only the two other race spells are kept: bits 3 to 7 end up 0.

@@ -19,7 +19,7 @@ const std::array<uint32_t, 16> EgaPalette = {
 namespace {
 
 std::array<Page, PageCount> BlankPages;
-DisplayState state{.Pages = BlankPages};
+DisplayState State{.Pages = BlankPages};
 
 constexpr int ImageHeaderSize = 4;
 
@@ -80,11 +80,11 @@ Box Overlap(const Box& a, const Box& b) {
 
 // Where drawing may land: inside the viewport when it clips, and never off the screen.
 Box DrawingBox() {
-  const Viewport& view = state.View;
+  const Viewport& view = State.View;
   return view.Clip ? Overlap(Screen, Box{view.Left, view.Top, view.Right, view.Bottom}) : Screen;
 }
 
-uint8_t* ActiveRow(int y) { return state.Pages[state.ActivePage].data() + y * ScreenWidth; }
+uint8_t* ActiveRow(int y) { return State.Pages[State.ActivePage].data() + y * ScreenWidth; }
 
 // Fills a rectangle of screen coordinates, cut to the drawing box.
 void FillBox(const Box& area, uint8_t colour) {
@@ -93,15 +93,15 @@ void FillBox(const Box& area, uint8_t colour) {
   for (int y = cut.Top; y <= cut.Bottom; ++y) {
     std::fill(ActiveRow(y) + cut.Left, ActiveRow(y) + cut.Right + 1, colour);
   }
-  ++state.Revision;
+  ++State.Revision;
 }
 
 // The rectangle between two corners given in viewport coordinates, in screen coordinates.
 Box ScreenBox(int x1, int y1, int x2, int y2) {
   const auto [left, right] = std::minmax(x1, x2);
   const auto [top, bottom] = std::minmax(y1, y2);
-  return Box{left + state.View.Left, top + state.View.Top, right + state.View.Left,
-             bottom + state.View.Top};
+  return Box{left + State.View.Left, top + State.View.Top, right + State.View.Left,
+             bottom + State.View.Top};
 }
 
 int Extent(int from, int to) { return std::max(0, to - from + 1); }
@@ -114,13 +114,13 @@ Box ImagePart(int left, int top, int width, int height, const Box& box) {
 
 // One row of an image onto the page, 8 pixels at a time.
 void PutImageRow(uint8_t* pixel, const uint8_t* source, int count, PutMode mode) {
-  constexpr uint64_t Colours = 0x0F0F0F0F0F0F0F0Full;
+  constexpr uint64_t colours = 0x0F0F0F0F0F0F0F0Full;
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     uint64_t from, to = 0;
     std::memcpy(&from, source + i, sizeof from);
     if (mode == PutMode::ExclusiveOr) std::memcpy(&to, pixel + i, sizeof to);
-    to ^= from & Colours;
+    to ^= from & colours;
     std::memcpy(pixel + i, &to, sizeof to);
   }
   for (; i < count; ++i) {
@@ -131,18 +131,18 @@ void PutImageRow(uint8_t* pixel, const uint8_t* source, int count, PutMode mode)
 
 }  // namespace
 
-DisplayState& Display() { return state; }
+DisplayState& Display() { return State; }
 
 void InitDisplay() {
-  for (Page& page : state.Pages) page.fill(0);
-  state.VisualPage = 0;
-  state.ActivePage = 0;
-  state.View = Viewport{};
-  state.Colour = 15;
-  state.FillColour = 15;
-  state.LineThickness = 1;
+  for (Page& page : State.Pages) page.fill(0);
+  State.VisualPage = 0;
+  State.ActivePage = 0;
+  State.View = Viewport{};
+  State.Colour = 15;
+  State.FillColour = 15;
+  State.LineThickness = 1;
   // The count only grows: a front end compares it with the one it last presented.
-  ++state.Revision;
+  ++State.Revision;
 }
 
 int GetMaxX() { return ScreenWidth - 1; }
@@ -151,57 +151,57 @@ int GetMaxY() { return ScreenHeight - 1; }
 
 void SetVisualPage(int page) {
   if (page < 0 || page >= PageCount) return;
-  state.VisualPage = page;
-  ++state.Revision;
+  State.VisualPage = page;
+  ++State.Revision;
 }
 
 void SetActivePage(int page) {
-  if (page >= 0 && page < PageCount) state.ActivePage = page;
+  if (page >= 0 && page < PageCount) State.ActivePage = page;
 }
 
 void SetViewPort(int left, int top, int right, int bottom, bool clip) {
-  state.View = Viewport{left, top, right, bottom, clip};
+  State.View = Viewport{left, top, right, bottom, clip};
 }
 
-void SetColor(int colour) { state.Colour = static_cast<uint8_t>(colour & 15); }
+void SetColor(int colour) { State.Colour = static_cast<uint8_t>(colour & 15); }
 
-void SetSolidFill(int colour) { state.FillColour = static_cast<uint8_t>(colour & 15); }
+void SetSolidFill(int colour) { State.FillColour = static_cast<uint8_t>(colour & 15); }
 
-void SetLineThickness(int thickness) { state.LineThickness = thickness == 3 ? 3 : 1; }
+void SetLineThickness(int thickness) { State.LineThickness = thickness == 3 ? 3 : 1; }
 
 void PutPixel(int x, int y, int colour) {
-  const int screenX = x + state.View.Left;
-  const int screenY = y + state.View.Top;
+  const int screenX = x + State.View.Left;
+  const int screenY = y + State.View.Top;
   if (!DrawingBox().Holds(screenX, screenY)) return;
   ActiveRow(screenY)[screenX] = static_cast<uint8_t>(colour & 15);
-  ++state.Revision;
+  ++State.Revision;
 }
 
 uint8_t GetPixel(int x, int y) {
-  const int screenX = x + state.View.Left;
-  const int screenY = y + state.View.Top;
+  const int screenX = x + State.View.Left;
+  const int screenY = y + State.View.Top;
   return Screen.Holds(screenX, screenY) ? ActiveRow(screenY)[screenX] : 0;
 }
 
 void Bar(int left, int top, int right, int bottom) {
-  FillBox(ScreenBox(left, top, right, bottom), state.FillColour);
+  FillBox(ScreenBox(left, top, right, bottom), State.FillColour);
 }
 
 void Rectangle(int left, int top, int right, int bottom) {
   const Box outline = ScreenBox(left, top, right, bottom);
   // Each side is as wide as the line, centred on it, so thick corners close fully.
-  const int half = state.LineThickness / 2;
+  const int half = State.LineThickness / 2;
   const int outerLeft = outline.Left - half, outerRight = outline.Right + half;
   const int outerTop = outline.Top - half, outerBottom = outline.Bottom + half;
-  FillBox({outerLeft, outerTop, outerRight, outline.Top + half}, state.Colour);
-  FillBox({outerLeft, outline.Bottom - half, outerRight, outerBottom}, state.Colour);
-  FillBox({outerLeft, outerTop, outline.Left + half, outerBottom}, state.Colour);
-  FillBox({outline.Right - half, outerTop, outerRight, outerBottom}, state.Colour);
+  FillBox({outerLeft, outerTop, outerRight, outline.Top + half}, State.Colour);
+  FillBox({outerLeft, outline.Bottom - half, outerRight, outerBottom}, State.Colour);
+  FillBox({outerLeft, outerTop, outline.Left + half, outerBottom}, State.Colour);
+  FillBox({outline.Right - half, outerTop, outerRight, outerBottom}, State.Colour);
 }
 
 void OutTextXY(int x, int y, std::string_view cp437) {
-  const int screenX = x + state.View.Left;
-  const int screenY = y + state.View.Top;
+  const int screenX = x + State.View.Left;
+  const int screenY = y + State.View.Top;
   const Box box = DrawingBox();
   const int firstRow = std::max(0, box.Top - screenY);
   const int lastRow = std::min(7, box.Bottom - screenY);
@@ -215,12 +215,12 @@ void OutTextXY(int x, int y, std::string_view cp437) {
     for (int row = firstRow; row <= lastRow; ++row) {
       const uint8_t bits = glyph[row] & columns;
       if (bits == 0) continue;
-      DrawGlyphRow(ActiveRow(screenY + row), left, bits, state.Colour);
+      DrawGlyphRow(ActiveRow(screenY + row), left, bits, State.Colour);
       drawn = true;
     }
   }
-  if (drawn) ++state.Revision;
-  CurrentHost().NoteText(screenX, screenY, state.Colour, cp437);
+  if (drawn) ++State.Revision;
+  CurrentHost().NoteText(screenX, screenY, State.Colour, cp437);
 }
 
 unsigned ImageSize(int left, int top, int right, int bottom) {
@@ -236,8 +236,8 @@ void GetImage(int left, int top, int right, int bottom, std::vector<uint8_t>& im
   image[2] = static_cast<uint8_t>(height & 0xFF);
   image[3] = static_cast<uint8_t>(height >> 8);
   // Whatever lies off the screen reads as black.
-  const int screenLeft = left + state.View.Left;
-  const int screenTop = top + state.View.Top;
+  const int screenLeft = left + State.View.Left;
+  const int screenTop = top + State.View.Top;
   const Box part = ImagePart(screenLeft, screenTop, width, height, Screen);
   if (part.Empty()) return;
   for (int row = part.Top; row <= part.Bottom; ++row) {
@@ -252,8 +252,8 @@ void PutImage(int left, int top, const std::vector<uint8_t>& image, PutMode mode
   const int width = image[0] | image[1] << 8;
   const int height = image[2] | image[3] << 8;
   if (image.size() < ImageHeaderSize + static_cast<size_t>(width) * height) return;
-  const int screenLeft = left + state.View.Left;
-  const int screenTop = top + state.View.Top;
+  const int screenLeft = left + State.View.Left;
+  const int screenTop = top + State.View.Top;
   const Box part = ImagePart(screenLeft, screenTop, width, height, DrawingBox());
   if (part.Empty()) return;
   for (int row = part.Top; row <= part.Bottom; ++row) {
@@ -261,11 +261,11 @@ void PutImage(int left, int top, const std::vector<uint8_t>& image, PutMode mode
     PutImageRow(ActiveRow(screenTop + row) + screenLeft + part.Left, source + part.Left,
                 part.Right - part.Left + 1, mode);
   }
-  ++state.Revision;
+  ++State.Revision;
 }
 
 namespace {
-uint8_t* PictureLine(int line) { return state.Pages[0].data() + line * ScreenWidth; }
+uint8_t* PictureLine(int line) { return State.Pages[0].data() + line * ScreenWidth; }
 
 template <int Planes>
 void WriteEightPixelsAtATime(uint8_t* pixel, const uint8_t* bytes, size_t stride) {
@@ -296,17 +296,17 @@ void WritePlaneLine(int line, int plane, const uint8_t* bytes, int count) {
     eight = (eight & keep) | Spread[plane][bytes[i]];
     std::memcpy(pixel, &eight, sizeof eight);
   }
-  ++state.Revision;
+  ++State.Revision;
 }
 
 void WritePlaneLines(int line, const uint8_t* bytes, size_t stride, int planes) {
   using LineWriter = void (*)(uint8_t*, const uint8_t*, size_t);
-  static constexpr LineWriter Writers[] = {nullptr, WriteEightPixelsAtATime<1>,
+  static constexpr LineWriter writers[] = {nullptr, WriteEightPixelsAtATime<1>,
                                            WriteEightPixelsAtATime<2>, WriteEightPixelsAtATime<3>,
                                            WriteEightPixelsAtATime<4>};
   if (line < 0 || line >= ScreenHeight || planes < 1 || planes > 4) return;
-  Writers[planes](PictureLine(line), bytes, stride);
-  ++state.Revision;
+  writers[planes](PictureLine(line), bytes, stride);
+  ++State.Revision;
 }
 
 }  // namespace pc

@@ -13,13 +13,13 @@ class NullHost final : public Host {
   uint32_t RandomSeed() override { return 1; }
 };
 
-NullHost nullHost;
-Host* currentHost = &nullHost;
+NullHost NoFrontEnd;
+Host* PluggedIn = &NoFrontEnd;
 
 }  // namespace
 
-void SetHost(Host* host) { currentHost = host != nullptr ? host : &nullHost; }
+void SetHost(Host* host) { PluggedIn = host != nullptr ? host : &NoFrontEnd; }
 
-Host& CurrentHost() { return *currentHost; }
+Host& CurrentHost() { return *PluggedIn; }
 
 }  // namespace pc

@@ -8,30 +8,30 @@ namespace pc {
 namespace {
 
 // One slot stays free so that equal read and write positions mean an empty buffer.
-std::array<Keystroke, KeyboardBufferSize + 1> slots;
-int readPos = 0;
-int writePos = 0;
+std::array<Keystroke, KeyboardBufferSize + 1> Slots;
+int ReadPos = 0;
+int WritePos = 0;
 
-int NextSlot(int pos) { return (pos + 1) % static_cast<int>(slots.size()); }
+int NextSlot(int pos) { return (pos + 1) % static_cast<int>(Slots.size()); }
 
 }  // namespace
 
 bool PushKeystroke(Keystroke key) {
-  if (NextSlot(writePos) == readPos) return false;
-  slots[writePos] = key;
-  writePos = NextSlot(writePos);
+  if (NextSlot(WritePos) == ReadPos) return false;
+  Slots[WritePos] = key;
+  WritePos = NextSlot(WritePos);
   return true;
 }
 
-bool KeystrokeWaiting() { return readPos != writePos; }
+bool KeystrokeWaiting() { return ReadPos != WritePos; }
 
 Keystroke PopKeystroke() {
   if (!KeystrokeWaiting()) return Keystroke{0, 0};
-  const Keystroke key = slots[readPos];
-  readPos = NextSlot(readPos);
+  const Keystroke key = Slots[ReadPos];
+  ReadPos = NextSlot(ReadPos);
   return key;
 }
 
-void ClearKeyboardBuffer() { readPos = writePos; }
+void ClearKeyboardBuffer() { ReadPos = WritePos; }
 
 }  // namespace pc

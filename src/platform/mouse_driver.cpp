@@ -59,7 +59,7 @@ MouseState DefaultState() {
   return defaults;
 }
 
-MouseState state = DefaultState();
+MouseState State = DefaultState();
 
 void Clamp(MouseState& mouse) {
   mouse.X = std::clamp(mouse.X, mouse.MinX, mouse.MaxX);
@@ -68,79 +68,79 @@ void Clamp(MouseState& mouse) {
 
 }  // namespace
 
-MouseState& Mouse() { return state; }
+MouseState& Mouse() { return State; }
 
-void PowerOnMouse() { state = DefaultState(); }
+void PowerOnMouse() { State = DefaultState(); }
 
 bool ResetMouseDriver() {
   // Without a driver the call does nothing; the button is the hardware's and survives a reset.
-  if (!state.Present) return false;
-  const bool leftDown = state.LeftDown;
-  state = DefaultState();
-  state.LeftDown = leftDown;
+  if (!State.Present) return false;
+  const bool leftDown = State.LeftDown;
+  State = DefaultState();
+  State.LeftDown = leftDown;
   return true;
 }
 
 void ShowMousePointer() {
-  if (state.Present && state.HideCounter < 0) ++state.HideCounter;
+  if (State.Present && State.HideCounter < 0) ++State.HideCounter;
 }
 
 void HideMousePointer() {
-  if (state.Present) --state.HideCounter;
+  if (State.Present) --State.HideCounter;
 }
 
-bool MousePointerShown() { return state.Present && state.HideCounter == 0; }
+bool MousePointerShown() { return State.Present && State.HideCounter == 0; }
 
 void PlaceMousePointer(int x, int y) {
-  if (!state.Present) return;
-  state.X = x;
-  state.Y = y;
-  Clamp(state);
+  if (!State.Present) return;
+  State.X = x;
+  State.Y = y;
+  Clamp(State);
 }
 
 ReleaseReport QueryMouseReleases() {
-  if (!state.Present) return ReleaseReport{0, 0, 0, 0};
-  const ReleaseReport report{state.LeftDown ? 1 : 0, state.ReleaseCount, state.LastReleaseX,
-                             state.LastReleaseY};
-  state.ReleaseCount = 0;
+  if (!State.Present) return ReleaseReport{0, 0, 0, 0};
+  const ReleaseReport report{State.LeftDown ? 1 : 0, State.ReleaseCount, State.LastReleaseX,
+                             State.LastReleaseY};
+  State.ReleaseCount = 0;
   return report;
 }
 
 void ConfineMouseX(int a, int b) {
-  if (!state.Present) return;
-  std::tie(state.MinX, state.MaxX) = std::minmax(a, b);
-  Clamp(state);
+  if (!State.Present) return;
+  std::tie(State.MinX, State.MaxX) = std::minmax(a, b);
+  Clamp(State);
 }
 
 void ConfineMouseY(int a, int b) {
-  if (!state.Present) return;
-  std::tie(state.MinY, state.MaxY) = std::minmax(a, b);
-  Clamp(state);
+  if (!State.Present) return;
+  std::tie(State.MinY, State.MaxY) = std::minmax(a, b);
+  Clamp(State);
 }
 
 void SetMousePointerShape(const PointerShape& shape) {
-  if (state.Present) state.Shape = shape;
+  if (State.Present) State.Shape = shape;
 }
 
 void SetMouseRatio(int horizontal, int vertical) {
-  if (!state.Present) return;
-  state.RatioX = horizontal;
-  state.RatioY = vertical;
+  if (!State.Present) return;
+  State.RatioX = horizontal;
+  State.RatioY = vertical;
 }
 
 void HostMouseMoved(int x, int y) {
-  state.X = x;
-  state.Y = y;
-  Clamp(state);
+  State.X = x;
+  State.Y = y;
+  Clamp(State);
 }
 
 void HostLeftButton(bool down) {
-  if (state.LeftDown && !down) {
-    ++state.ReleaseCount;
-    state.LastReleaseX = state.X;
-    state.LastReleaseY = state.Y;
+  if (State.LeftDown && !down) {
+    ++State.ReleaseCount;
+    State.LastReleaseX = State.X;
+    State.LastReleaseY = State.Y;
   }
-  state.LeftDown = down;
+  State.LeftDown = down;
 }
 
 }  // namespace pc

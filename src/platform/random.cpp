@@ -4,20 +4,20 @@
 namespace pc {
 
 namespace {
-uint32_t state = 1;
+uint32_t State = 1;
 
 uint32_t NextRandom() {
-  state ^= state << 13;
-  state ^= state >> 17;
-  state ^= state << 5;
-  return state;
+  State ^= State << 13;
+  State ^= State >> 17;
+  State ^= State << 5;
+  return State;
 }
 }  // namespace
 
 void SeedRandom(uint32_t seed) {
   // Zero would stick the generator at zero; spread the seed so that nearby seeds differ at once.
-  state = seed * 2654435761u + 0x9E3779B9u;
-  if (state == 0) state = 1;
+  State = seed * 2654435761u + 0x9E3779B9u;
+  if (State == 0) State = 1;
   NextRandom();
 }
 

@@ -8,26 +8,26 @@ uint8_t LastKey = 0;
 
 namespace {
 // The scan code of an extended key whose 0 has been read; it is not in the buffer any more.
-bool scanCodePending = false;
-uint8_t pendingScanCode = 0;
+bool ScanCodePending = false;
+uint8_t PendingScanCode = 0;
 }  // namespace
 
 bool KeyPressed() {
-  if (scanCodePending) return true;
+  if (ScanCodePending) return true;
   pc::CurrentHost().Poll(pc::PollKind::Keyboard);
   return pc::KeystrokeWaiting();
 }
 
 uint8_t ReadKey() {
-  if (scanCodePending) {
-    scanCodePending = false;
-    return pendingScanCode;
+  if (ScanCodePending) {
+    ScanCodePending = false;
+    return PendingScanCode;
   }
   while (!pc::KeystrokeWaiting()) pc::CurrentHost().Poll(pc::PollKind::Keyboard);
   const pc::Keystroke key = pc::PopKeystroke();
   if (key.Character == 0) {
-    scanCodePending = true;
-    pendingScanCode = key.ScanCode;
+    ScanCodePending = true;
+    PendingScanCode = key.ScanCode;
   }
   return key.Character;
 }
@@ -50,6 +50,6 @@ void FlushKeyboard() {
 uint8_t UpCase(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
 
 void ResetKeyboardInput() {
-  scanCodePending = false;
-  pendingScanCode = 0;
+  ScanCodePending = false;
+  PendingScanCode = 0;
 }

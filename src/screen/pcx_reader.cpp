@@ -151,12 +151,12 @@ uint64_t HighBytes(const uint8_t* bytes) {
 // The run bytes of a window that starts with a code. A byte without both top bits ends a code,
 // so in a row of high bytes after it every other one starts a run and the one behind is its value.
 uint64_t RunBytes(uint64_t high) {
-  constexpr uint64_t Even = 0x5555555555555555ull;
+  constexpr uint64_t even = 0x5555555555555555ull;
   const uint64_t rowStarts = high & ~(high << 1);
   // Adding the first bit of a row carries through the row and clears it.
-  const uint64_t rowsFromEven = high & ~(high + (rowStarts & Even));
-  const uint64_t rowsFromOdd = high & ~(high + (rowStarts & ~Even));
-  return (rowsFromEven & Even) | (rowsFromOdd & ~Even);
+  const uint64_t rowsFromEven = high & ~(high + (rowStarts & even));
+  const uint64_t rowsFromOdd = high & ~(high + (rowStarts & ~even));
+  return (rowsFromEven & even) | (rowsFromOdd & ~even);
 }
 
 // Lays a run's copies down from `at`: most runs are short and take one store.
@@ -270,9 +270,9 @@ int DecodePicture(const PcxHeaderBytes& header, PcxDecoding decoding) {
     }
     line += count;
   }
-  static constexpr std::array<uint8_t, pc::BytesPerPlaneLine> Black{};
+  static constexpr std::array<uint8_t, pc::BytesPerPlaneLine> black{};
   for (int blank = line; blank < lines; ++blank)
-    pc::WritePlaneLines(blank, Black.data(), 0, planes);
+    pc::WritePlaneLines(blank, black.data(), 0, planes);
   return linesFromData >= 0 ? linesFromData : line;
 }
 

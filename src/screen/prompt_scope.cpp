@@ -4,15 +4,15 @@
 #include "platform/host.h"
 
 namespace {
-PromptScope* innermost = nullptr;
+PromptScope* Innermost = nullptr;
 }  // namespace
 
-PromptScope::PromptScope(const pc::PromptNote& note) : Note(note), Outer(innermost) {
-  innermost = this;
-  pc::CurrentHost().NotePrompt(Note);
+PromptScope::PromptScope(const pc::PromptNote& note) : note_(note), outer_(Innermost) {
+  Innermost = this;
+  pc::CurrentHost().NotePrompt(note_);
 }
 
 PromptScope::~PromptScope() {
-  innermost = Outer;
-  pc::CurrentHost().NotePrompt(Outer != nullptr ? Outer->Note : pc::PromptNote{});
+  Innermost = outer_;
+  pc::CurrentHost().NotePrompt(outer_ != nullptr ? outer_->note_ : pc::PromptNote{});
 }

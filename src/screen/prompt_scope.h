@@ -13,6 +13,6 @@ class PromptScope {
   PromptScope& operator=(const PromptScope&) = delete;
 
  private:
-  pc::PromptNote Note;
-  PromptScope* Outer;
+  pc::PromptNote note_;
+  PromptScope* outer_;
 };
