@@ -16,6 +16,13 @@ namespace {
 
 constexpr int GroundLine = 84;
 
+// The groves along the far edge of the meadow: where each stands, how many trees, how wide.
+struct Grove {
+  int Centre, Count, Spread;
+};
+constexpr Grove Groves[] = {{18, 6, 40},  {112, 3, 22}, {196, 7, 46}, {286, 2, 12},
+                            {400, 8, 52}, {488, 3, 20}, {618, 5, 34}};
+
 // Grass that is lighter in the sun near the front, in broad dithered swells.
 Ink SideMeadow() {
   return [](int x, int y) -> uint8_t {
@@ -65,18 +72,29 @@ Canvas DrawGoblinClearing() {
   }
   DrawTufts(canvas, grass, 320, LightGreen, 6);
   DrawFlowers(canvas, grass, 160, 8);
-  // The wood behind the meadow, and bushes at its sides.
-  for (int i = 0; i < 26; ++i) {
-    const uint32_t h = Hash(i, 1, 2);
-    const int tx = i * 25 + static_cast<int>(h % 17) - 8,
-              ty = GroundLine + 4 + static_cast<int>((h >> 5) % 9);
-    if (tx > 540 && tx < 590) continue;  // a gap where the far goblin stands
-    if ((h >> 9) % 3 == 0) {
-      DrawPine(canvas, tx, ty, 1 + static_cast<int>((h >> 12) % 2), h);
-    } else {
-      DrawTree(canvas, tx, ty, 1 + static_cast<int>((h >> 12) % 3), h);
+  // The wood behind the meadow in groves of different size with open meadow between them,
+  // drawn back to front so that the trees overlap.
+  Props wood;
+  for (const auto& [centre, count, spread] : Groves) {
+    Sequence sequence(static_cast<uint32_t>(centre) + 11);
+    for (int i = 0; i < count; ++i) {
+      const int tx =
+          centre + sequence.Below(spread) - spread / 2 + sequence.Below(spread) - spread / 2;
+      const int ty = GroundLine + 2 + sequence.Below(8) + sequence.Below(5);
+      if (tx > 540 && tx < 590) continue;  // a gap where the far goblin stands
+      const uint32_t h = sequence.Next();
+      const int size =
+          ty > GroundLine + 9 ? 2 + static_cast<int>(h % 2) : 1 + static_cast<int>(h % 2);
+      wood.Add(ty, [&canvas, tx, ty, size, h] {
+        if (h % 4 == 0) {
+          DrawPine(canvas, tx, ty, size, h);
+        } else {
+          DrawTree(canvas, tx, ty, size, h);
+        }
+      });
     }
   }
+  wood.DrawAll();
   for (const Point& bush : {Point{24, 284}, Point{44, 280}, Point{228, 280}, Point{260, 284},
                             Point{470, 282}, Point{596, 284}, Point{616, 278}, Point{612, 240}}) {
     DrawBush(canvas, bush.X, bush.Y, 2 + static_cast<int>(Hash(bush.X, 0, 7) % 2),

@@ -43,11 +43,13 @@ void ShadeShape(Canvas& canvas, const Mask& shape, const Tones& tones, int light
   }
 }
 
-// Coordinates of a figure drawn at its size: (dx, dy) from its foot point, y upwards.
+// Coordinates of a figure drawn at its size: (dx, dy) from its foot point, dx forwards, dy
+// upwards.
 struct Frame {
   int X, Y;
   double Size;
-  int Px(double dx) const { return X + static_cast<int>(std::lround(dx * Size)); }
+  int Facing = 1;  // 1: facing right, -1: facing left
+  int Px(double dx) const { return X + Facing * static_cast<int>(std::lround(dx * Size)); }
   int Py(double dy) const { return Y - static_cast<int>(std::lround(dy * Size)); }
   int Len(double v) const { return std::max(1, static_cast<int>(std::lround(v * Size))); }
 };
@@ -163,71 +165,58 @@ void DrawHero(Canvas& canvas, int x, int y, double size) {
 }
 
 void DrawGoblin(Canvas& canvas, int x, int y, bool facingLeft, double size) {
-  const int f = facingLeft ? -1 : 1;
-  const auto at = [size](double v) { return static_cast<int>(std::lround(v * size)); };
-  const Ink skin = [x, f](int px, int py) -> uint8_t {
-    return (px - x) * f > 2 ? Green : (DitherOn(px, py, 6) ? LightGreen : Green);
-  };
-  // Bandy legs with bare feet, the far one first.
-  for (int side : {1, -1}) {
+  const Frame f{x, y, size, facingLeft ? -1 : 1};
+  constexpr Tones Skin = {DarkGrey, Green, LightGreen};
+  constexpr Tones Rags = {Red, Brown, Yellow};
+  constexpr Tones Club = {Black, Red, Brown};
+  Mask shadow;
+  AddEllipse(shadow, x, y, f.Len(14), f.Len(2));
+  Paint(canvas, shadow, [&canvas](int px, int py) -> uint8_t {
+    return ((px + py) & 1) == 0 ? Black : canvas.At(px, py);
+  });
+  // Bandy legs with bare feet, the far one first, and the far arm behind the body.
+  for (int side : {-1, 1}) {
     Mask leg;
-    AddStroke(leg, x + side * at(4), y - at(14), x + side * at(5), y - at(3), std::max(2, at(4)));
-    Blob(canvas, leg, side > 0 ? Solid(Green) : skin, Black);
-    Mask foot;
-    AddEllipse(foot, x + side * at(5) + f * at(2), y - at(2), std::max(2, at(4)),
-               std::max(1, at(2)));
-    Blob(canvas, foot, Solid(Green), Black);
+    Limb(leg, f, {{side * 3.0, 14}, {side * 6.0, 8}, {side * 5.0, 3}}, 4);
+    AddEllipse(leg, f.Px(side * 5 + 2), y - f.Len(1), f.Len(4), f.Len(2));
+    ShadeShape(canvas, leg, Skin, 1, 2);
   }
-  // The far arm hangs behind the body.
   Mask backArm;
-  AddStroke(backArm, x - f * at(5), y - at(27), x - f * at(10), y - at(16), std::max(2, at(4)));
-  Blob(canvas, backArm, Solid(Green), Black);
+  Limb(backArm, f, {{-5, 27}, {-10, 17}}, 4);
+  ShadeShape(canvas, backArm, Skin, 1, 2);
   // A ragged tunic with a rope belt.
-  Mask tunic;
-  AddPolygon(tunic, {{x - at(8), y - at(30)},
-                     {x + at(8), y - at(30)},
-                     {x + at(11), y - at(12)},
-                     {x + at(5), y - at(14)},
-                     {x, y - at(11)},
-                     {x - at(5), y - at(14)},
-                     {x - at(11), y - at(12)}});
-  Blob(
-      canvas, tunic,
-      [x, f](int px, int py) -> uint8_t {
-        if ((px - x) * f > 3) return DitherOn(px, py, 6) ? Black : Brown;
-        return DitherOn(px, py, 3) ? Red : Brown;
-      },
-      Black);
-  FillRect(canvas, x - at(9), y - at(19), x + at(9), y - at(18), Solid(Yellow));
+  const Mask tunic =
+      Outline(f, {{-8, 30}, {8, 30}, {11, 12}, {6, 14}, {2, 11}, {-2, 14}, {-6, 11}, {-11, 13}});
+  ShadeShape(canvas, tunic, Rags, 2, 3);
+  Mask belt;
+  AddRect(belt, std::min(f.Px(-9), f.Px(9)), f.Py(19), std::max(f.Px(-9), f.Px(9)), f.Py(18));
+  Paint(canvas, belt, Solid(Yellow));
   // The club, raised in the near hand.
   Mask club;
-  AddStroke(club, x + f * at(12), y - at(20), x + f * at(17), y - at(42), std::max(2, at(3)));
-  AddStroke(club, x + f * at(16), y - at(36), x + f * at(18), y - at(46), std::max(3, at(7)));
-  Blob(
-      canvas, club, [](int px, int py) -> uint8_t { return DitherOn(px, py, 5) ? Black : Brown; },
-      Black);
-  for (int knot : {38, 43}) canvas.Set(x + f * at(17), y - at(knot), White);
+  Limb(club, f, {{12, 20}, {17, 40}}, 3);
+  Limb(club, f, {{16, 37}, {18, 46}}, 7);
+  ShadeShape(canvas, club, Club, 2, 2);
+  for (double knot : {39.0, 44.0})
+    FillRect(canvas, f.Px(17), f.Py(knot), f.Px(17) + 1, f.Py(knot), Solid(LightGrey));
   Mask arm;
-  AddStroke(arm, x + f * at(5), y - at(27), x + f * at(12), y - at(21), std::max(2, at(4)));
-  Blob(canvas, arm, skin, Black);
+  Limb(arm, f, {{5, 27}, {12, 21}}, 4);
+  ShadeShape(canvas, arm, Skin, 1, 2);
   // The head: long ears, yellow eyes, a wide mouth with two teeth.
-  const int hy = y - at(37);
   for (int side : {-1, 1}) {
-    Mask ear;
-    AddPolygon(ear, {{x + side * at(6), hy - at(3)},
-                     {x + side * at(17), hy - at(9)},
-                     {x + side * at(7), hy + at(2)}});
-    Blob(canvas, ear, side == f ? Solid(Green) : skin, Black);
+    const Mask ear = Outline(f, {{side * 6.0, 40}, {side * 18.0, 46}, {side * 7.0, 35}});
+    ShadeShape(canvas, ear, Skin, 1, 1);
   }
   Mask head;
-  AddEllipse(head, x, hy, at(8), at(7));
-  Blob(canvas, head, skin, Black);
-  for (int eye : {-3, 3}) {
-    const int ex = x + at(eye) + f * at(2);
-    FillRect(canvas, ex - std::max(1, at(1)), hy - at(2), ex, hy - at(1), Solid(Yellow));
-    canvas.Set(ex, hy - at(1), Black);
+  AddEllipse(head, f.Px(0), f.Py(37), f.Len(8), f.Len(7));
+  ShadeShape(canvas, head, Skin, 2, 3);
+  for (int eye : {-1, 4}) {
+    const int ex = f.Px(eye), ey = f.Py(39);
+    FillRect(canvas, std::min(ex, f.Px(eye + 2)), ey, std::max(ex, f.Px(eye + 2)),
+             ey + f.Len(1) - 1, Solid(Yellow));
+    canvas.Set(f.Px(eye + 2), ey, Black);
   }
-  FillRect(canvas, x - at(3) + f * at(2), hy + at(3), x + at(4) + f * at(2), hy + at(3),
+  FillRect(canvas, std::min(f.Px(-1), f.Px(7)), f.Py(33), std::max(f.Px(-1), f.Px(7)), f.Py(33),
            Solid(Black));
-  for (int tooth : {-2, 2}) canvas.Set(x + at(tooth) + f * at(2), hy + at(4), White);
+  for (int tooth : {1, 5})
+    FillRect(canvas, f.Px(tooth), f.Py(33) + 1, f.Px(tooth), f.Py(33) + 2, Solid(White));
 }
