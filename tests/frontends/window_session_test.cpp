@@ -278,26 +278,40 @@ TEST(WindowSessionTest, ClosingTheWindowAtAPromptEndsTheGameWithZero) {
   EXPECT_NE(session.State.find("ShownPicture = 13\n"), std::string::npos) << session.State;
 }
 
-// Print Screen writes the next free runenpfad-NNN.png beside the saved games; the game sees no key.
-TEST(WindowSessionTest, PrintScreenSavesTheScreenUnderTheNextFreeName) {
+// The width and height of a PNG, from its header.
+std::string PngSize(const std::string& png) {
+  if (png.size() < 24 || png.substr(0, 8) != "\x89PNG\r\n\x1a\n") return "no PNG";
+  const auto word = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(png[at + i]);
+    return std::to_string(value);
+  };
+  return word(16) + "x" + word(20);
+}
+
+// Print Screen writes the next free runenpfad-NNN.png beside the saved games, as the window shows
+// the picture: 4:3, or 640x350 once F12 has switched to square pixels. The game sees no key.
+TEST(WindowSessionTest, PrintScreenSavesThePictureAsTheWindowShowsItUnderTheNextFreeName) {
   TempFolder folder("runenpfad-window");
   const fs::path path = folder.Path();
   std::ofstream(path / "runenpfad-001.png") << "a player's own file";
-  const std::vector<Step> steps = {
-      Typed(0, " "), Pressed(1, SDLK_PRINTSCREEN), Pressed(1, SDLK_PRINTSCREEN), {1, Step::Close}};
+  const std::vector<Step> steps = {Typed(0, " "),
+                                   Pressed(1, SDLK_PRINTSCREEN),
+                                   Pressed(1, SDLK_PRINTSCREEN),
+                                   Pressed(1, SDLK_F12),
+                                   Pressed(1, SDLK_PRINTSCREEN),
+                                   {1, Step::Close}};
   const WindowSession session = PlayInWindow(steps, path);
   EXPECT_EQ(session.ExitCode, 0);
   EXPECT_EQ(ReadFile(path / "runenpfad-001.png"), "a player's own file");
-  for (const char* name : {"runenpfad-002.png", "runenpfad-003.png"}) {
-    EXPECT_EQ(ReadFile(path / name).substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
-  }
-  EXPECT_FALSE(fs::exists(path / "runenpfad-004.png"));
+  EXPECT_EQ(PngSize(ReadFile(path / "runenpfad-002.png")), "640x480");
+  EXPECT_EQ(PngSize(ReadFile(path / "runenpfad-003.png")), "640x480");
+  EXPECT_EQ(PngSize(ReadFile(path / "runenpfad-004.png")), "640x350");
+  EXPECT_FALSE(fs::exists(path / "runenpfad-005.png"));
   EXPECT_EQ(session.Recording.find("Print"), std::string::npos);
   EXPECT_EQ(session.Recording.find("key ext"), std::string::npos) << session.Recording;
 }
 
-// Without a display SDL offers only drivers that show nothing; the game says it cannot switch to
-// graphics and ends as its rules say, with 0.
 // An executable alone in a folder, started elsewhere, finds no pictures: it names the title
 // picture and every folder it looked in, and ends with 1 before it opens a window.
 TEST(WindowSessionTest, ALoneExecutableWithoutPicturesNamesThemAndFails) {

@@ -1,12 +1,14 @@
-// The screenshot key's picture: runenpfad-NNN.png in the saves folder.
+// The screenshot key's picture, as the window shows it: runenpfad-NNN.png in the saves folder.
 #include "frontends/sdl/screenshot_file.h"
 
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "frontends/sdl/picture_scaler.h"
 #include "frontends/shared/output_file.h"
 #include "frontends/shared/screenshot.h"
+#include "platform/pointer_overlay.h"
 
 namespace window {
 
@@ -20,14 +22,24 @@ std::optional<std::filesystem::path> FreeScreenshotName(const std::filesystem::p
   return std::nullopt;
 }
 
-void SaveScreenshot(const std::filesystem::path& folder) {
+std::string WindowPicturePng(bool aspectCorrection) {
+  static pc::Page frame;  // too large for the stack
+  pc::ComposeVisibleFrame(frame);
+  const int height = aspectCorrection ? pc::ScreenWidth * 3 / 4 : pc::ScreenHeight;
+  PictureScaler scaler;
+  scaler.Resize(pc::ScreenWidth, height, {0, 0, pc::ScreenWidth, height});
+  scaler.DrawAll(frame);
+  return frontend::RgbPng(scaler.Width(), scaler.Height(), scaler.Pixels());
+}
+
+void SaveScreenshot(const std::filesystem::path& folder, bool aspectCorrection) {
   const auto name = FreeScreenshotName(folder);
   if (!name) {
     std::fprintf(stderr, "runenpfad: no free screenshot name left in %s\n", folder.c_str());
     return;
   }
   try {
-    frontend::WriteOutput(name->string(), frontend::ScreenshotPng());
+    frontend::WriteOutput(name->string(), WindowPicturePng(aspectCorrection));
     std::printf("Bildschirmfoto gespeichert: %s\n", name->c_str());
     std::fflush(stdout);
   } catch (const std::exception& failure) {

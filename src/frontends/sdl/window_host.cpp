@@ -197,7 +197,9 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
     return;
   }
   if (IsScreenshotKey(key.keysym)) {
-    if (!key.repeat) SaveScreenshot(std::filesystem::current_path());
+    if (!key.repeat) {
+      SaveScreenshot(std::filesystem::current_path(), presenter_->AspectCorrection());
+    }
     return;
   }
   if (const auto stroke = KeystrokeFor(key.keysym)) pending_.Add({false, *stroke, 0, 0});
