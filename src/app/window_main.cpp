@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     settings.Recording = line.Recording.empty() ? nullptr : &recording;
     settings.IconFile = (pictures / "runenpfad.png").string();
     settings.Seed = line.Seed;
+    settings.KeyBar = line.KeyBar;
     int exitCode = 0;
     {
       window::WindowHost host(std::move(settings));

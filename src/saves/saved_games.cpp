@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "core/hero_view.h"
+#include "platform/cp437.h"
 #include "saves/save_file_format.h"
 #include "saves/slot_files.h"
 #include "screen/characters.h"
@@ -32,7 +33,8 @@ struct SlotKeys {
   size_t Count = 0;
   explicit SlotKeys(std::string_view slots) {
     for (const char slot : slots) Keys[Count++] = {static_cast<uint8_t>(slot)};
-    Keys[Count++] = {Esc};
+    static const std::string back = pc::Cp437("Zurück");
+    Keys[Count++] = {Esc, false, back};
   }
   pc::PromptNote Note() const {
     return {.Kind = pc::PromptKind::Menu, .Keys = std::span(Keys).first(Count), .Clicks = false};

@@ -35,7 +35,10 @@ void DealRaces() {
 void AskPlayerCount() {
   ShowMessage("Wieviele Personen (1...4) ? ");
   FlushKeyboard();
-  static constexpr pc::PromptKey counts[] = {{'1'}, {'2'}, {'3'}, {'4'}};
+  static constexpr pc::PromptKey counts[] = {{'1', false, "Person"},
+                                             {'2', false, "Personen"},
+                                             {'3', false, "Personen"},
+                                             {'4', false, "Personen"}};
   const PromptScope scope({.Kind = pc::PromptKind::Menu, .Keys = counts, .Clicks = false});
   do {
     LastKey = ReadKey();

@@ -18,7 +18,8 @@ std::string Describe(const window::CommandLine& line) {
   if (!line.Error.empty()) return "error: " + line.Error;
   return "saves=" + line.SavesFolder + (line.MakeSavesFolder ? " (made)" : "") +
          " record=" + line.Recording + (line.Seed ? " seed=" + std::to_string(*line.Seed) : "") +
-         (line.Help ? " help" : "") + (line.Version ? " version" : "");
+         (line.KeyBar ? "" : " no-bar") + (line.Help ? " help" : "") +
+         (line.Version ? " version" : "");
 }
 
 TEST(CommandLineTest, OptionsAndTheirMistakes) {
@@ -47,6 +48,7 @@ TEST(CommandLineTest, OptionsAndTheirMistakes) {
       {{"--seed", "-1"}, "error: --seed takes a number from 0 to 4294967295, not \"-1\""},
       {{"--seed", "5x"}, "error: --seed takes a number from 0 to 4294967295, not \"5x\""},
       {{"--seed"}, "error: --seed needs a value"},
+      {{"--no-key-bar", "--dir", "d"}, "saves=d record= no-bar"},
   };
   for (const Case& c : cases) {
     std::string shown;

@@ -268,6 +268,47 @@ TEST(WindowSessionTest, ARecordingCarriesTheSavedGamesItStartsWith) {
   ExpectReplayedAlike(session, path, "end", 'E');
 }
 
+// Below the 467x350 picture lies the bar of keys, one row of buttons from y = 352 and one from
+// y = 366, each button 8 pixels a glyph and 4 either side, from x = 4 with 4 between them. A
+// player who only clicks answers every question there: "N" (no game to load: "J Ja" is 40 wide,
+// so "N Nein" starts at 48) and "1 Person".
+TEST(WindowSessionTest, TheButtonsOfTheKeyBarAnswerTheQuestionsWithTheirKeys) {
+  TempFolder folder("runenpfad-window");
+  const std::vector<Step> steps = {Typed(0, " "),
+                                   ClickedAt(300, 60, 358),
+                                   ClickedAt(300, 20, 358),
+                                   Typed(300, "Hans"),
+                                   Pressed(1, SDLK_RETURN),
+                                   Typed(300, " "),
+                                   Pressed(300, SDLK_s, KMOD_LCTRL),
+                                   Typed(300, "A"),
+                                   Typed(300, "N"),
+                                   {300, Step::Close}};
+  const WindowSession session = PlayInWindow(steps, folder.Path());
+  ASSERT_EQ(session.StepsTaken, steps.size()) << session.Recording;
+  EXPECT_NE(session.State.find("PlayerCount = 1\n"), std::string::npos) << session.State;
+  EXPECT_FALSE(ReadFile(fs::path(folder.Path()) / "A.sav").empty()) << session.Recording;
+  EXPECT_NE(session.Recording.find("\nkey N\n"), std::string::npos) << session.Recording;
+  EXPECT_NE(session.Recording.find("\nkey 1\n"), std::string::npos) << session.Recording;
+  EXPECT_EQ(session.Recording.find("\nclick "), std::string::npos) << session.Recording;
+}
+
+// F1 shows the help over the picture; the next key or click closes it and reaches the game no
+// more than F1 itself. After it the game takes keys and clicks as before.
+TEST(WindowSessionTest, TheHelpClosesWithAnyKeyOrClickThatTheGameThenNeverSees) {
+  TempFolder folder("runenpfad-window");
+  const std::vector<Step> steps =
+      NewGameSavedIntoA({Pressed(300, SDLK_F1), Pressed(300, SDLK_LEFT), Pressed(300, SDLK_F1),
+                         ClickedAt(300, 135, 300)});
+  const WindowSession session = PlayInWindow(steps, folder.Path(), 5);
+  ASSERT_EQ(session.StepsTaken, steps.size()) << session.Recording;
+  for (const char* unseen : {"F1", "Left", "ext ", "\nclick "}) {
+    EXPECT_EQ(session.Recording.find(unseen), std::string::npos) << unseen << session.Recording;
+  }
+  EXPECT_NE(session.Recording.find("\nkey Ctrl+S\n"), std::string::npos) << session.Recording;
+  EXPECT_FALSE(ReadFile(fs::path(folder.Path()) / "A.sav").empty()) << session.Recording;
+}
+
 TEST(WindowSessionTest, ClosingTheWindowAtAPromptEndsTheGameWithZero) {
   TempFolder folder("runenpfad-window");
   const std::vector<Step> steps = {Typed(0, " "), {1, Step::Close}};
@@ -295,12 +336,9 @@ TEST(WindowSessionTest, PrintScreenSavesThePictureAsTheWindowShowsItUnderTheNext
   TempFolder folder("runenpfad-window");
   const fs::path path = folder.Path();
   std::ofstream(path / "runenpfad-001.png") << "a player's own file";
-  const std::vector<Step> steps = {Typed(0, " "),
-                                   Pressed(1, SDLK_PRINTSCREEN),
-                                   Pressed(1, SDLK_PRINTSCREEN),
-                                   Pressed(1, SDLK_F12),
-                                   Pressed(1, SDLK_PRINTSCREEN),
-                                   {1, Step::Close}};
+  const std::vector<Step> steps = {
+      Typed(0, " "),        Pressed(1, SDLK_PRINTSCREEN), Pressed(1, SDLK_PRINTSCREEN),
+      Pressed(1, SDLK_F12), Pressed(1, SDLK_PRINTSCREEN), {1, Step::Close}};
   const WindowSession session = PlayInWindow(steps, path);
   EXPECT_EQ(session.ExitCode, 0);
   EXPECT_EQ(ReadFile(path / "runenpfad-001.png"), "a player's own file");

@@ -9,7 +9,8 @@
 namespace window {
 
 const char* const WindowUsage =
-    "usage: runenpfad [--dir DIR | --data-folder] [--record FILE] [--seed N] [--help] [--version]\n"
+    "usage: runenpfad [--dir DIR | --data-folder] [--record FILE] [--seed N] [--no-key-bar]\n"
+    "                 [--help] [--version]\n"
     "  --dir DIR      keep saved games (A.sav to E.sav) and screenshots in DIR\n"
     "                 (default: the current folder)\n"
     "  --data-folder  keep them in $XDG_DATA_HOME/runenpfad (~/.local/share/runenpfad),\n"
@@ -17,6 +18,7 @@ const char* const WindowUsage =
     "  --record FILE  write the session as a script for runenpfad-replay, with its seed\n"
     "                 and the saved games it starts with\n"
     "  --seed N       the game's dice from seed N (0 to 4294967295): the same game again\n"
+    "  --no-key-bar   no bar of keys below the picture\n"
     "  --help         this text\n"
     "  --version      the version of the game\n"
     "Keys of the game:\n"
@@ -73,6 +75,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return line;
       }
       line.Seed = seed;
+    } else if (argument == "--no-key-bar") {
+      line.KeyBar = false;
     } else if (argument == "--help") {
       line.Help = true;
     } else if (argument == "--version") {

@@ -14,6 +14,7 @@ struct CommandLine {
   bool MakeSavesFolder = false;  // the data folder is made when missing
   std::string Recording;         // --record FILE
   std::optional<uint32_t> Seed;  // --seed N: the same game again
+  bool KeyBar = true;            // --no-key-bar turns the bar of keys off
   bool Help = false, Version = false;
   std::string Error;  // why the line cannot be followed
 };

@@ -54,6 +54,10 @@ bool IsAspectKey(const SDL_Keysym& key) { return key.sym == SDLK_F12; }
 
 bool IsScreenshotKey(const SDL_Keysym& key) { return key.sym == SDLK_PRINTSCREEN; }
 
+bool IsHelpKey(const SDL_Keysym& key) { return key.sym == SDLK_F1; }
+
+bool IsHurryKey(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_TAB; }
+
 bool TypesControlCodes(SDL_Keymod modifiers) {
   // Ctrl together with Alt is AltGr on some systems, which types the layout's third characters.
   return (modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT);

@@ -19,6 +19,12 @@ bool IsAspectKey(const SDL_Keysym& key);
 // Print Screen saves a picture of the screen; the game never sees it.
 bool IsScreenshotKey(const SDL_Keysym& key);
 
+// F1 shows the help over the picture; the game never sees it.
+bool IsHelpKey(const SDL_Keysym& key);
+
+// Space and Tab, held, make the game's pauses run faster.
+bool IsHurryKey(SDL_Keycode key);
+
 // The keystroke a PC keyboard gives for the key, unless it arrives as typed text instead.
 std::optional<pc::Keystroke> KeystrokeFor(const SDL_Keysym& key);
 

@@ -23,6 +23,8 @@ class PictureScaler {
   Rect DrawAll(const pc::Page& screen);
 
   const uint32_t* Pixels() const { return pixels_.data(); }
+  // The frame to draw on where the picture is not: the bar below it.
+  uint32_t* Frame() { return pixels_.data(); }
   int Width() const { return width_; }
   int Height() const { return height_; }
 

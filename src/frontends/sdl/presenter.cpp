@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "frontends/shared/help_page.h"
 #include "platform/mouse_driver.h"
 #include "platform/pointer_overlay.h"
 
@@ -31,6 +32,29 @@ void Presenter::SetAspectCorrection(bool on) {
   WindowChanged();
 }
 
+void Presenter::ShowKeyBar(bool shown) {
+  keyBarShown_ = shown;
+  WindowChanged();
+}
+
+void Presenter::SetKeyBar(std::vector<frontend::KeyBarEntry> entries) {
+  keyBar_.SetEntries(std::move(entries));
+}
+
+std::optional<frontend::KeyBarEntry> Presenter::KeyBarEntryAt(int x, int y) const {
+  if (!keyBarShown_) return std::nullopt;
+  return keyBar_.EntryAt(x, y);
+}
+
+void Presenter::ShowHelp(bool shown) {
+  if (shown && !help_) {
+    help_ = std::make_unique<pc::Page>();
+    frontend::DrawHelpPage(*help_);
+  }
+  helpShown_ = shown;
+  redrawAll_ = true;
+}
+
 void Presenter::WindowChanged() {
   redrawAll_ = true;
   scaler_.Resize(0, 0, {});
@@ -43,7 +67,7 @@ const ViewLayout& Presenter::View() {
 
 bool Presenter::Changed() const {
   return redrawAll_ || pc::Display().Revision != sentRevision_ ||
-         pc::VisiblePointer() != sentPointer_;
+         pc::VisiblePointer() != sentPointer_ || (keyBarShown_ && keyBar_.Changed());
 }
 
 unsigned Presenter::MillisecondsToFrame(uint64_t now) const {
@@ -54,8 +78,11 @@ unsigned Presenter::MillisecondsToFrame(uint64_t now) const {
 
 bool Presenter::FitToSurface(SDL_Surface* surface) {
   if (surface->w == scaler_.Width() && surface->h == scaler_.Height()) return false;
-  view_ = LayoutView(surface->w, surface->h, aspectCorrection_);
+  const int scale = KeyBarScale(surface->w, surface->h);
+  view_ =
+      LayoutView(surface->w, surface->h, aspectCorrection_, keyBarShown_ ? KeyBarHeight(scale) : 0);
   scaler_.Resize(surface->w, surface->h, view_.Picture);
+  keyBar_.Place(view_.Bar, scale);
   redrawAll_ = true;
   return true;
 }
@@ -69,20 +96,27 @@ void Presenter::Update(uint64_t now) {
   const pc::PointerLook pointer = pc::VisiblePointer();
   const uint64_t revision = pc::Display().Revision;
   pc::ComposeVisibleFrame(*shown_);
-  if (redrawAll_ || revision != sentRevision_) {
-    const Rect all = scaler_.DrawAll(*shown_);
-    Send(surface, &all, 1);
-  } else {
-    Rect boxes[2];
-    int count = 0;
+  Rect boxes[3];
+  int count = 0;
+  const bool drawBar = keyBarShown_ && (redrawAll_ || keyBar_.Changed());
+  if (drawBar) {
+    const Rect bar = keyBar_.Draw(scaler_.Frame(), scaler_.Width(), scaler_.Height());
+    if (bar.Width > 0 && bar.Height > 0) boxes[count++] = bar;
+  }
+  if (redrawAll_ || (revision != sentRevision_ && !helpShown_)) {
+    // The help stands over the picture until it is closed.
+    scaler_.DrawAll(helpShown_ ? *help_ : *shown_);
+    boxes[0] = {0, 0, scaler_.Width(), scaler_.Height()};
+    count = 1;
+  } else if (!helpShown_) {
     for (const pc::PointerLook& look : {sentPointer_, pointer}) {
       if (!look.Shown) continue;
       const int left = look.X - look.HotX, top = look.Y - look.HotY;
       const Rect box = scaler_.Draw(*shown_, left, top, left + ShapeSize - 1, top + ShapeSize - 1);
       if (box.Width > 0 && box.Height > 0) boxes[count++] = box;
     }
-    Send(surface, boxes, count);
   }
+  Send(surface, boxes, count);
   redrawAll_ = false;
   sentRevision_ = revision;
   sentPointer_ = pointer;
@@ -94,7 +128,7 @@ void Presenter::Send(SDL_Surface* surface, const Rect* rects, int count) {
       const_cast<uint32_t*>(scaler_.Pixels()), scaler_.Width(), scaler_.Height(), 32,
       scaler_.Width() * 4, SDL_PIXELFORMAT_RGB888);
   if (!frame) return;
-  SDL_Rect sent[2];
+  SDL_Rect sent[3];
   for (int i = 0; i < count; ++i) {
     sent[i] = ToSdl(rects[i]);
     SDL_Rect target = sent[i];

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "frontends/sdl/key_bar_view.h"
 #include "frontends/sdl/picture_scaler.h"
 #include "frontends/sdl/view_layout.h"
 #include "platform/display.h"
@@ -16,7 +19,8 @@ namespace window {
 
 // Draws into the window's own surface and hands the host only the parts that changed: a new page
 // is scaled once, and a pointer move redraws and sends the two small boxes where the pointer was
-// and is. At most one frame goes out per display refresh; what comes sooner waits for the next.
+// and is; the bar of keys goes out when its prompt changed. At most one frame goes out per display
+// refresh; what comes sooner waits for the next.
 class Presenter {
  public:
   explicit Presenter(SDL_Window* window);
@@ -26,6 +30,14 @@ class Presenter {
 
   bool AspectCorrection() const { return aspectCorrection_; }
   void SetAspectCorrection(bool on);
+  // The bar of keys below the picture: shown or not, and what it offers.
+  void ShowKeyBar(bool shown);
+  void SetKeyBar(std::vector<frontend::KeyBarEntry> entries);
+  // The bar's entry whose button lies under window pixel (x, y).
+  std::optional<frontend::KeyBarEntry> KeyBarEntryAt(int x, int y) const;
+  // The help stands over the picture while shown.
+  void ShowHelp(bool shown);
+  bool HelpShown() const { return helpShown_; }
   // The window was resized, exposed or lost its surface: everything is drawn anew.
   void WindowChanged();
   // The picture's place in the window as it is now.
@@ -44,6 +56,10 @@ class Presenter {
 
   SDL_Window* window_;
   bool aspectCorrection_ = true;
+  bool keyBarShown_ = true;
+  KeyBarView keyBar_;
+  bool helpShown_ = false;
+  std::unique_ptr<pc::Page> help_;
   ViewLayout view_;
   PictureScaler scaler_;
   std::unique_ptr<pc::Page> shown_ = std::make_unique<pc::Page>();

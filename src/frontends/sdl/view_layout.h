@@ -16,9 +16,10 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// The picture's place in the window.
+// The picture's place in the window, and the bar of keys below it (none when it is off).
 struct ViewLayout {
   Rect Picture{0, 0, pc::ScreenWidth, pc::ScreenHeight};
+  Rect Bar{};
   bool operator==(const ViewLayout&) const = default;
 };
 
@@ -50,32 +51,40 @@ inline int AspectY(bool aspectCorrection) { return aspectCorrection ? 3 : pc::Sc
 
 }  // namespace layout_detail
 
-// The largest picture of the right shape that the window holds, in its middle. The scaler keeps
-// its pixels sharp at any size, so the picture need not be a whole multiple of the screen.
-inline ViewLayout LayoutView(int windowWidth, int windowHeight, bool aspectCorrection) {
+// The largest picture of the right shape that the window holds above a bar barHeight tall, the
+// two together in its middle: a window with room to spare keeps the bar in what would be its
+// black border. The scaler keeps its pixels sharp at any size, so the picture need not be a whole
+// multiple of the screen.
+inline ViewLayout LayoutView(int windowWidth, int windowHeight, bool aspectCorrection,
+                             int barHeight = 0) {
   using layout_detail::RoundDiv;
   const int aspectX = layout_detail::AspectX(aspectCorrection);
   const int aspectY = layout_detail::AspectY(aspectCorrection);
   windowWidth = std::max(1, windowWidth);
   windowHeight = std::max(1, windowHeight);
-  const int width = std::max(1, std::min(windowWidth, RoundDiv(windowHeight * aspectX, aspectY)));
-  const int height = std::clamp(RoundDiv(width * aspectY, aspectX), 1, windowHeight);
+  barHeight = std::clamp(barHeight, 0, windowHeight / 2);
+  const int room = windowHeight - barHeight;
+  const int width = std::max(1, std::min(windowWidth, RoundDiv(room * aspectX, aspectY)));
+  const int height = std::clamp(RoundDiv(width * aspectY, aspectX), 1, room);
   ViewLayout view;
-  view.Picture = {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+  view.Picture = {(windowWidth - width) / 2, (room - height) / 2, width, height};
+  if (barHeight > 0) view.Bar = {0, view.Picture.Y + height, windowWidth, barHeight};
   return view;
 }
 
 // The size of the first window: the screen's lines a whole number of times, as large as the
 // desktop's room allows with space left for its frames.
-inline Point FirstWindowSize(int usableWidth, int usableHeight, bool aspectCorrection) {
+// The bar of keys, barHeight tall, comes below.
+inline Point FirstWindowSize(int usableWidth, int usableHeight, bool aspectCorrection,
+                             int barHeight = 0) {
   using layout_detail::RoundDiv;
   const int aspectX = layout_detail::AspectX(aspectCorrection);
   const int aspectY = layout_detail::AspectY(aspectCorrection);
   const int lineWidth = RoundDiv(pc::ScreenHeight * aspectX, aspectY);
-  const int lines = std::max(
-      1, std::min(usableHeight * 9 / 10 / pc::ScreenHeight, usableWidth / std::max(1, lineWidth)));
+  const int lines = std::max(1, std::min((usableHeight * 9 / 10 - barHeight) / pc::ScreenHeight,
+                                         usableWidth / std::max(1, lineWidth)));
   const int height = lines * pc::ScreenHeight;
-  return {RoundDiv(height * aspectX, aspectY), height};
+  return {RoundDiv(height * aspectX, aspectY), height + barHeight};
 }
 
 // The screen pixel under a window pixel; outside the picture, the nearest edge.

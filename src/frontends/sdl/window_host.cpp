@@ -10,6 +10,7 @@
 #include "frontends/sdl/pc_keys.h"
 #include "frontends/sdl/screenshot_file.h"
 #include "frontends/sdl/window_icon.h"
+#include "frontends/shared/key_bar.h"
 #include "frontends/shared/time_of_day_seed.h"
 #include "frontends/shared/typed_text.h"
 #include "platform/mouse_driver.h"
@@ -26,6 +27,8 @@ constexpr unsigned IdleWaitMilliseconds = 100;
 constexpr unsigned BusyPolls = 2;
 // Keys and clicks given while the game is busy wait for it, up to a limit, as in a PC's buffer.
 constexpr size_t PendingLimit = 64;
+// How much faster the game's pauses pass while Space or Tab is held.
+constexpr uint64_t HurryFactor = 4;
 
 // Without a display SDL falls back to drivers that draw where no player sees it: no graphics.
 bool ShowsNothing(std::string_view driver) {
@@ -65,9 +68,12 @@ bool WindowHost::StartGraphics() {
     SDL_Quit();
     return false;
   }
-  Point size = FirstWindowSize(640, 480, true);
+  const int bar = settings_.KeyBar ? KeyBarHeight(1) : 0;
+  Point size = FirstWindowSize(640, 480, true, bar);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FirstWindowSize(usable.w, usable.h, true);
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    size = FirstWindowSize(usable.w, usable.h, true, bar);
+  }
   window_ = SDL_CreateWindow("Runenpfad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
                              size.Y, SDL_WINDOW_RESIZABLE);
   if (!window_ || !SDL_GetWindowSurface(window_)) {
@@ -83,7 +89,14 @@ bool WindowHost::StartGraphics() {
   }
   SDL_StartTextInput();
   presenter_ = std::make_unique<Presenter>(window_);
+  presenter_->ShowKeyBar(settings_.KeyBar);
+  presenter_->SetKeyBar(frontend::KeyBarEntries({}));
   return true;
+}
+
+void WindowHost::NotePrompt(const pc::PromptNote& note) {
+  promptWaiting_ = note.Kind != pc::PromptKind::None;
+  if (presenter_) presenter_->SetKeyBar(frontend::KeyBarEntries(note));
 }
 
 void WindowHost::Poll(pc::PollKind kind) {
@@ -108,11 +121,17 @@ void WindowHost::Delay(unsigned milliseconds) {
   if (settings_.Headless) {
     TakeEvents(0);
   } else {
-    const uint64_t deadline = SDL_GetTicks64() + milliseconds;
-    for (;;) {
+    // Counted in quarters of a millisecond, so that a pause hurried for part of its length
+    // passes faster for that part only. Only the window's clock runs faster: the game's clock,
+    // and with it a recording, counts the pause whole.
+    uint64_t left = milliseconds * HurryFactor;
+    uint64_t before = SDL_GetTicks64();
+    while (left > 0) {
+      const uint64_t rate = Hurried() ? HurryFactor : 1;
+      TakeEvents(static_cast<unsigned>((left + rate - 1) / rate));
       const uint64_t now = SDL_GetTicks64();
-      TakeEvents(now < deadline ? static_cast<unsigned>(deadline - now) : 0);
-      if (SDL_GetTicks64() >= deadline) break;
+      left -= std::min(left, (now - before) * (Hurried() ? HurryFactor : 1));
+      before = now;
     }
   }
   emptyPolls_ = 0;
@@ -152,13 +171,7 @@ void WindowHost::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       // The game counts releases; a click is handed over whole, where it was let go, and only
       // where the game's pointer stands under the host's (docs/deviations.md).
-      if (event.button.button == SDL_BUTTON_LEFT) {
-        MoveGamePointer(event.button.x, event.button.y);
-        if (OverRange(presenter_->View(), event.button.x, event.button.y,
-                      frontend::GamePointerRange())) {
-          pending_.Add({true, {}, pc::Mouse().X, pc::Mouse().Y});
-        }
-      }
+      if (event.button.button == SDL_BUTTON_LEFT) HandleRelease(event.button.x, event.button.y);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -184,7 +197,45 @@ void WindowHost::Handle(const SDL_Event& event) {
   }
 }
 
+void WindowHost::HandleRelease(int windowX, int windowY) {
+  MoveGamePointer(windowX, windowY);
+  // A click closes the help and does nothing else.
+  if (presenter_->HelpShown()) {
+    presenter_->ShowHelp(false);
+    return;
+  }
+  if (const auto entry = presenter_->KeyBarEntryAt(windowX, windowY)) {
+    if (entry->OpensHelp) {
+      presenter_->ShowHelp(true);
+    } else if (entry->Sends) {
+      pending_.Add({false, *entry->Sends, 0, 0});
+    }
+    return;
+  }
+  if (OverRange(presenter_->View(), windowX, windowY, frontend::GamePointerRange())) {
+    pending_.Add({true, {}, pc::Mouse().X, pc::Mouse().Y});
+  }
+}
+
+bool WindowHost::Hurried() const {
+  const Uint8* held = SDL_GetKeyboardState(nullptr);
+  return held[SDL_SCANCODE_SPACE] || held[SDL_SCANCODE_TAB];
+}
+
 void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
+  dropText_ = false;
+  // Any key closes the help and goes no further; F1 opens it.
+  if (presenter_->HelpShown() || IsHelpKey(key.keysym)) {
+    if (!key.repeat) presenter_->ShowHelp(!presenter_->HelpShown());
+    dropText_ = true;
+    return;
+  }
+  // Space and Tab held down hurry the pauses: their repeats, and a press while the game is busy
+  // rather than asking, reach the game no more than a key the game flushes would.
+  if (IsHurryKey(key.keysym.sym) && (key.repeat || !promptWaiting_)) {
+    dropText_ = true;
+    return;
+  }
   if (IsFullscreenKey(key.keysym)) {
     if (!key.repeat) ToggleFullscreen();
     return;
@@ -206,6 +257,10 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void WindowHost::HandleText(const char* utf8) {
+  if (dropText_) {
+    dropText_ = false;
+    return;
+  }
   if (TypesControlCodes(SDL_GetModState())) return;
   for (const char c : frontend::TypedCharacters(utf8)) {
     pending_.Add({false, {static_cast<uint8_t>(c), 0}, 0, 0});

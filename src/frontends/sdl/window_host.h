@@ -31,6 +31,8 @@ struct WindowSettings {
   std::function<void(uint64_t gameClock)> BeforePoll;
   // The game's seed; the time of day when none is given.
   std::optional<uint32_t> Seed;
+  // The bar of keys below the picture.
+  bool KeyBar = true;
 };
 
 class WindowHost : public pc::Host {
@@ -46,6 +48,7 @@ class WindowHost : public pc::Host {
   void TakeArrivedInput() override;
   void Delay(unsigned milliseconds) override;
   uint32_t RandomSeed() override { return seed_; }
+  void NotePrompt(const pc::PromptNote& note) override;
 
   // The game's clock, as the replay keeps it: every pause and every poll without input.
   uint64_t GameClock() const { return clock_; }
@@ -58,6 +61,9 @@ class WindowHost : public pc::Host {
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
+  void HandleRelease(int windowX, int windowY);
+  // Whether Space or Tab is held: the game's pauses then pass four times as fast.
+  bool Hurried() const;
   // At a poll that found no input: hands over the first input of the kind the game asks for.
   void HandOver(pc::PollKind kind);
   [[noreturn]] void Quit();
@@ -84,6 +90,11 @@ class WindowHost : public pc::Host {
   // the game moved it.
   Point gamePointer_{-1, -1};
   bool pointerMovedByHost_ = false;
+
+  // Whether a prompt of the game waits; while none does, Space and Tab only hurry.
+  bool promptWaiting_ = false;
+  // The text that comes with a key the window took for itself is not typed.
+  bool dropText_ = false;
 
   uint64_t clock_ = 0;
   unsigned emptyPolls_ = 0;
