@@ -149,13 +149,13 @@ void DrawFloor(Canvas& canvas) {
       pool = std::max(pool, 1 - std::sqrt(dx * dx + dy * dy));
     }
     const double own = (PixelNoise(across, along, 82) - 0.5) * 0.24;
-    const double front = std::max(0, y - 262) * 0.012;
+    const double front = std::max(0, y - 262) * 0.012 + (y < HallFloor + 4 ? 0.3 : 0.0);
     const double side = std::max(0.0, std::abs(x - 320) - 250.0) * 0.004;
     const double tone =
         0.44 + pool * 0.35 + own + (SmoothNoise(x, y, 9, 86) - 0.5) * 0.08 - front - side;
     tile(x - 2, y, leftAcross, unused);
     tile(x, y - 2, unused, upAlong);
-    if (across != leftAcross || along != upAlong) return tone > 0.5 ? White : LightGrey;
+    if (across != leftAcross || along != upAlong) return tone > 0.72 ? White : LightGrey;
     return StepRamp(x, y, tone, {Black, DarkGrey, LightGrey, LightGrey, White}, 0.15);
   });
 }

@@ -170,8 +170,8 @@ Canvas DrawFarewellScreen() {
   AddPolygon(road, {{306, 223}, {334, 223}, {470, 349}, {170, 349}});
   Paint(canvas, road, [](int x, int y) -> uint8_t {
     const double near = (y - 222) / 128.0;
-    return Ramp(x, y, 0.7 - near * 0.5 + (SmoothNoise(x, y, 8, 174) - 0.5) * 0.15,
-                {Black, Brown, LightRed});
+    return StepRamp(x, y, 0.75 - near * 0.45 + (SmoothNoise(x, y, 8, 174) - 0.5) * 0.2,
+                    {Black, Brown, LightRed}, 0.15);
   });
   Outline(canvas, road, Black);
   DrawWanderer(canvas, 326, 268);

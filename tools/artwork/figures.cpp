@@ -104,7 +104,7 @@ void DrawHero(Canvas& canvas, int x, int y, double size) {
                                  {-26, 30},
                                  {-24, 48},
                                  {-17, 70}});
-  ShadeShape(canvas, cloak, Cloth, 3, 5);
+  ShadeShape(canvas, cloak, Cloth, 2, 6);
   // The folds hang in shadow.
   for (const auto& fold : {std::array<double, 4>{-12, 76, -20, 26}, {-4, 74, -10, 28}}) {
     Mask crease;

@@ -33,8 +33,8 @@ void DrawSky(Canvas& canvas, int top, int bottom, SkyKind kind) {
     double edge = top;
     for (size_t i = 0; i + 1 < bands.size(); ++i) {
       edge += bands[i].Share * height;
-      const double wave =
-          std::sin(x * 0.019 + i * 1.7) * 3 + (SmoothNoise(x, y, 20, 7 + i) - 0.5) * 6;
+      const double wave = (SmoothNoise(x, 0, 90, static_cast<uint32_t>(17 + i)) - 0.5) * 14 +
+                          (SmoothNoise(x, y, 18, static_cast<uint32_t>(7 + i)) - 0.5) * 5;
       const double strip = 2 + bands[i].Share * height * 0.05;
       if (y < edge + wave - strip) return bands[i].Colour;
       if (y < edge + wave + strip)
