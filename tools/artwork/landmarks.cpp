@@ -177,3 +177,72 @@ void DrawCropField(Canvas& canvas, int left, int top, int right, int bottom, uin
     }
   }
 }
+
+namespace {
+
+void DrawSheep(Canvas& canvas, int x, int y, bool facingLeft) {
+  Mask wool;
+  AddEllipse(wool, x, y - 2, 3, 2);
+  Blob(
+      canvas, wool, [x](int px, int) -> uint8_t { return px <= x ? White : LightGrey; }, Black);
+  const int head = facingLeft ? x - 4 : x + 4;
+  canvas.Set(head, y - 3, Black);
+  canvas.Set(head, y - 2, Black);
+  canvas.Set(x - 2, y + 1, Black);
+  canvas.Set(x + 2, y + 1, Black);
+}
+
+}  // namespace
+
+Reach FarmsteadReach() { return {44, 34, 62, 22}; }
+
+void DrawFarmstead(Canvas& canvas, int x, int y) {
+  // The cottage: whitewashed timber under a red roof, smoke from its chimney.
+  Wall(canvas, x + 4, y - 24, x + 6, y - 16, Solid(DarkGrey));
+  for (int puff = 0; puff < 3; ++puff) {
+    FillEllipse(canvas, x + 6 + puff * 2, y - 28 - puff * 4, 2 + puff / 2, 1 + puff / 2,
+                Solid(LightGrey));
+  }
+  Wall(canvas, x - 14, y - 12, x + 10, y, TimberFrame(x - 14, y - 12));
+  Mask roof;
+  AddPolygon(roof, {{x - 17, y - 11}, {x - 2, y - 22}, {x + 13, y - 11}});
+  Blob(canvas, roof, Tiles(LightRed, Red), Black);
+  Wall(canvas, x - 3, y - 7, x + 1, y, Planks(Brown, Black));
+  Wall(canvas, x - 11, y - 9, x - 8, y - 6, Solid(Yellow));
+  // The barn beside it, and a stack of hay.
+  Wall(canvas, x + 16, y - 14, x + 40, y, Planks(Brown, Red));
+  Mask barnRoof;
+  AddPolygon(barnRoof, {{x + 13, y - 13}, {x + 28, y - 24}, {x + 43, y - 13}});
+  Blob(canvas, barnRoof, Tiles(DarkGrey, Black), Black);
+  Wall(canvas, x + 24, y - 9, x + 32, y, Solid(Black));
+  Mask hay;
+  AddEllipse(hay, x - 26, y - 5, 6, 5);
+  for (int py = y + 1; py <= y + 6; ++py) {
+    for (int px = x - 33; px <= x - 19; ++px) hay.Remove(px, py);
+  }
+  Blob(
+      canvas, hay, [x](int px, int) -> uint8_t { return px < x - 27 ? Yellow : Brown; }, Black);
+  // A paddock of sheep behind a fence of rails.
+  const int left = x + 2, top = y + 6, right = x + 58, bottom = y + 20;
+  for (int px = left; px <= right; ++px) {
+    for (int rail : {top, bottom}) {
+      canvas.Set(px, rail, Brown);
+      canvas.Set(px, rail + 1, Black);
+    }
+  }
+  for (int py = top; py <= bottom; ++py) {
+    for (int px : {left, right}) {
+      canvas.Set(px, py, Brown);
+      canvas.Set(px + 1, py, Black);
+    }
+  }
+  for (int post = left + 8; post < right; post += 8) {
+    for (int rail : {top, bottom}) {
+      canvas.Set(post, rail - 2, Brown);
+      canvas.Set(post, rail - 1, Brown);
+      canvas.Set(post + 1, rail - 1, Black);
+    }
+  }
+  constexpr int Flock[][3] = {{12, 15, 1}, {24, 12, 0}, {31, 17, 1}, {45, 13, 0}};
+  for (const auto& sheep : Flock) DrawSheep(canvas, x + sheep[0], y + sheep[1], sheep[2] != 0);
+}

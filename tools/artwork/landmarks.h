@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "placement.h"
 
 // Base centre (x, y); the crater lies `height` above it.
 void DrawVolcano(Canvas& canvas, int x, int y, int halfWidth, int height);
@@ -13,3 +14,6 @@ void DrawSeaSerpent(Canvas& canvas, int x, int y);
 void DrawGorge(Canvas& canvas, int left, int top, int right, int bottom, Mask& gorge);
 // A field of crops within a hedge.
 void DrawCropField(Canvas& canvas, int left, int top, int right, int bottom, uint32_t seed);
+// A farm: a cottage, a barn, a haystack and a paddock of sheep; (x, y) is the cottage's door.
+Reach FarmsteadReach();
+void DrawFarmstead(Canvas& canvas, int x, int y);

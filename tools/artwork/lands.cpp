@@ -15,6 +15,13 @@ void AddRiver(Mask& water, std::initializer_list<Point> course, int width) {
   }
 }
 
+// A pond that looks round on the screen, where a pixel is 1.37 times as tall as wide: a main
+// basin `rise` pixels high and 1.37 times that wide, and a smaller bay off its lower left.
+void AddPond(Mask& water, int x, int y, int rise) {
+  AddEllipse(water, x, y, rise * 137 / 100, rise);
+  AddEllipse(water, x - rise * 3 / 4, y + rise / 3, rise * 62 / 100, rise * 45 / 100);
+}
+
 Scenery::Draw Tree() {
   return [](Canvas& c, int x, int y, uint32_t h) { DrawTree(c, x, y, static_cast<int>(h % 3), h); };
 }
@@ -109,7 +116,7 @@ void GreenMarch(Canvas& canvas, const Mask& clear, Mask& water) {
             {318, 230},
             {302, LandBottom + 10}},
            38);
-  AddEllipse(water, 160, 248, 42, 17);
+  AddPond(water, 160, 250, 25);
   DrawWater(canvas, water, Dither(Green, Brown, 6), 2, 22);
   DrawWaves(canvas, water, 250, 23);
   Mask meadow = LandOutside(water);
@@ -129,7 +136,7 @@ void GreenMarch(Canvas& canvas, const Mask& clear, Mask& water) {
 // Map 3: rolling hills with fields and a windmill; the weaponsmith and a healer live here.
 void Hills(Canvas& canvas, const Mask& clear, Mask& water) {
   FillLand(canvas, Meadow(31));
-  AddEllipse(water, 615, 246, 34, 32);
+  AddPond(water, 618, 246, 29);
   DrawWater(canvas, water, Sand(32), 3, 33);
   DrawWaves(canvas, water, 60, 34);
   Mask blocked = Blocked(clear, water);
@@ -166,8 +173,8 @@ void Hills(Canvas& canvas, const Mask& clear, Mask& water) {
 // Map 4: the dark forest between the meadows, the hills and the mountains.
 void DarkForest(Canvas& canvas, const Mask& clear, Mask& water) {
   FillLand(canvas, ForestFloor(41));
-  AddEllipse(water, 300, 250, 34, 15);
-  AddEllipse(water, 545, 240, 22, 10);
+  AddPond(water, 300, 250, 19);
+  AddPond(water, 545, 241, 13);
   DrawWater(canvas, water, Dither(Green, Black, 6), 2, 42);
   // Forest pools lie in the trees' shade.
   Paint(canvas, Inner(water, 3), [](int x, int y) -> uint8_t {
@@ -199,16 +206,37 @@ void Coast(Canvas& canvas, const Mask& clear, Mask& water) {
                      {586, 12},
                      {540, 9},
                      {480, 8}});
-  AddEllipse(water, 250, 248, 38, 16);
+  AddPond(water, 250, 250, 21);
   DrawWater(canvas, water, Sand(52), 8, 53);
   DrawWaves(canvas, water, 400, 54);
   Mask blocked = Blocked(clear, water);
   DrawCropField(canvas, 380, 186, 470, 224, 55);
   DrawCropField(canvas, 480, 186, 545, 224, 56);
   AddRect(blocked, 378, 184, 547, 226);
+  DrawCropField(canvas, 160, 128, 210, 152, 62);
+  AddRect(blocked, 158, 126, 212, 154);
   DrawFlowers(canvas, LandOutside(water), 300, 57);
   DrawTufts(canvas, LandOutside(water), 500, LightGreen, 50);
   Scenery scenery(canvas, blocked, 58);
+  // A farm fills the meadows between the roads: the farmstead, its vegetable plot, an orchard
+  // of apple trees in two rows, and a copse behind.
+  scenery.Put(268, 118, FarmsteadReach(),
+              [](Canvas& c, int x, int y, uint32_t) { DrawFarmstead(c, x, y); });
+  for (int i = 0; i < 6; ++i) {
+    const uint32_t h = Hash(i, 5, 61);
+    scenery.Put(346 + (i % 3) * 25 + (i / 3) * 10 + static_cast<int>(h % 3),
+                124 + (i / 3) * 24 + static_cast<int>((h >> 4) % 2), TreeReach(1),
+                [](Canvas& c, int x, int y, uint32_t fruit) {
+                  DrawTree(c, x, y, 1, fruit);
+                  for (int apple = 0; apple < 3; ++apple) {
+                    const int ax = x - 4 + static_cast<int>((fruit >> (apple * 3)) % 8);
+                    const int ay = y - 12 + static_cast<int>((fruit >> (apple * 3 + 12)) % 5);
+                    c.Set(ax, ay, LightRed);
+                    c.Set(ax + 1, ay, LightRed);
+                  }
+                });
+  }
+  scenery.Strew(150, 50, 250, 110, 11, TreeReach(2), true, Patches(24, 0.35, 60), Tree());
   Meadowland(scenery, 0.35, 59);
   scenery.Finish();
   DrawLighthouse(canvas, 622, 200);

@@ -1,6 +1,8 @@
 // What buildings and gates are made of: walls, planks and roof tiles.
 #include "materials.h"
 
+#include "noise.h"
+
 Ink TimberFrame(int left, int top) {
   return [=](int x, int y) -> uint8_t {
     const int dx = x - left, dy = y - top;
@@ -21,8 +23,9 @@ Ink StoneWall() {
 
 Ink Planks(uint8_t light, uint8_t dark) {
   return [=](int x, int y) -> uint8_t {
+    // Boards three pixels wide, a dark joint between each two, a knot now and then.
     if (x % 3 == 0) return dark;
-    return DitherOn(x, y, 3) ? dark : light;
+    return (Hash(x / 3, y / 5, 7) % 11 == 0 && y % 5 < 2) ? dark : light;
   };
 }
 

@@ -1,4 +1,4 @@
-// Map 8, the dwarves' mines: tunnels through the rock, halls, carts and lamps.
+// Map 8, the dwarves' mines: tunnels through layered rock, timbered, railed and lamplit.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -13,45 +13,143 @@
 
 namespace {
 
-// Rock with cracks where a fine noise crosses its middle; the edge below each crack catches the
-// lamplight, so the rock stands out in layers.
-Ink SolidRock(uint32_t seed) {
-  return [seed](int x, int y) -> uint8_t {
-    const auto crack = [seed](int px, int py) {
-      return std::abs(SmoothNoise(px, py, 14, seed) - 0.5) < 0.03;
-    };
-    if (crack(x, y)) return Black;
-    if (crack(x, y - 1)) return DitherOn(x, y, 10) ? LightGrey : DarkGrey;
-    return Ramp(x, y, 0.3 + SmoothNoise(x, y, 40, seed + 1) * 0.3, {Black, DarkGrey, LightGrey});
-  };
+// The rock lies in strata of unequal height along wavy lines; each stratum is of its own stone,
+// in three tones for dark, dim and lamplit.
+struct Strata {
+  std::vector<int> Tops;  // the top of each stratum, from far above the picture down
+  std::vector<int> Kinds;
+  uint32_t Seed;
+
+  explicit Strata(uint32_t seed) : Seed(seed) {
+    for (int top = -40, i = 0; top < PictureHeight + 40; ++i) {
+      const uint32_t h = Hash(i, 0, seed);
+      Tops.push_back(top);
+      // Mostly grey and dark stone; now and then a seam of ore or of pale rock, thinner.
+      const int kind = static_cast<int>(h % 7);
+      Kinds.push_back(kind < 3 ? 0 : (kind < 5 ? 1 : (kind == 5 ? 2 : 3)));
+      top += Kinds.back() >= 2 ? 4 + static_cast<int>((h >> 8) % 5)
+                               : 8 + static_cast<int>((h >> 8) % 13);
+    }
+  }
+  // The height the strata are shifted by at this column.
+  int Wave(int x) const {
+    return static_cast<int>(SmoothNoise(x, 0, 150, Seed) * 40 +
+                            SmoothNoise(x, 0, 23, Seed + 1) * 7);
+  }
+  // Which stratum a pixel lies in, and how far below the stratum's top.
+  void Find(int x, int y, int& stratum, int& depth) const {
+    const int s = y + Wave(x);
+    stratum = static_cast<int>(std::upper_bound(Tops.begin(), Tops.end(), s) - Tops.begin()) - 1;
+    depth = s - Tops[stratum];
+  }
+};
+
+// Dark, dim and lit tones for the four kinds of stone; a number above 15 is a checker of its two
+// hex digits.
+constexpr int Tones[4][3] = {
+    {0x08, DarkGrey, 0x87},       // grey stone
+    {Black, 0x08, DarkGrey},      // dark stone
+    {Black, 0x06, 0x68},          // ore, brownish
+    {DarkGrey, 0x87, LightGrey},  // pale seam
+};
+
+uint8_t ToneAt(int x, int y, int tone) {
+  if (tone <= 15) return static_cast<uint8_t>(tone);
+  return static_cast<uint8_t>(Checker(x, y) ? tone & 15 : tone >> 4);
+}
+
+void DrawRock(Canvas& canvas, const Mask& tunnels, const std::vector<float>& lamplight,
+              uint32_t seed) {
+  const Strata strata(seed);
+  for (int y = 0; y <= LandBottom; ++y) {
+    for (int x = 0; x < PictureWidth; ++x) {
+      if (tunnels.Has(x, y)) continue;
+      int stratum = 0, depth = 0;
+      strata.Find(x, y, stratum, depth);
+      const float d = lamplight[y * PictureWidth + x];
+      const int light = d < 16 ? 2 : (d < 40 ? 1 : 0);
+      const int kind = strata.Kinds[stratum];
+      uint8_t colour = ToneAt(x, y, Tones[kind][light]);
+      // A dark parting on top of each stratum, and below it an edge that catches the light.
+      if (depth == 0) colour = Black;
+      if (depth == 1 && light > 0) colour = ToneAt(x, y, Tones[3][light]);
+      canvas.Set(x, y, colour);
+    }
+  }
+}
+
+struct Lamp {
+  int X, Y;
+};
+
+// A lamp hung on the wall: a bracket, a black frame around a yellow flame, and its warm light
+// thinning out over the dark.
+void DrawLamp(Canvas& canvas, const Lamp& lamp) {
+  Mask glow;
+  AddEllipse(glow, lamp.X, lamp.Y, 11, 8);
+  for (int py = glow.Top; py <= glow.Bottom; ++py) {
+    for (int px = glow.Left; px <= glow.Right; ++px) {
+      const uint8_t under = canvas.At(px, py);
+      if (glow.Has(px, py) && Checker(px, py) && (under == Black || under == DarkGrey)) {
+        canvas.Set(px, py, Brown);
+      }
+    }
+  }
+  DrawLine(canvas, lamp.X - 3, lamp.Y - 4, lamp.X, lamp.Y - 4, Brown);
+  Mask flame;
+  AddRect(flame, lamp.X - 1, lamp.Y - 3, lamp.X + 1, lamp.Y + 1);
+  Blob(
+      canvas, flame, [&lamp](int, int py) -> uint8_t { return py < lamp.Y ? White : Yellow; },
+      Black);
+}
+
+// A prop of the timbering: a post against the wall under a cap beam.
+void DrawPost(Canvas& canvas, int x, int top, int bottom) {
+  Mask post;
+  AddRect(post, x, top + 2, x + 1, bottom);
+  AddRect(post, x - 4, top, x + 5, top + 1);
+  Blob(
+      canvas, post,
+      [x, top](int px, int py) -> uint8_t {
+        if (py <= top + 1) return py == top ? Yellow : Brown;
+        return px == x ? Brown : Red;
+      },
+      Black);
+}
+
+// Two rails on sleepers, from one point to another, level or straight down.
+void DrawRails(Canvas& canvas, int x1, int y1, int x2, int y2) {
+  const bool level = y1 == y2;
+  const int from = level ? std::min(x1, x2) : std::min(y1, y2);
+  const int to = level ? std::max(x1, x2) : std::max(y1, y2);
+  for (int t = from; t <= to; ++t) {
+    for (int across = -1; across <= 4; ++across) {
+      const int px = level ? t : x1 + across, py = level ? y1 + across : t;
+      if (t % 4 < 2) canvas.Set(px, py, Brown);
+      if (across == 0 || across == 3) canvas.Set(px, py, LightGrey);
+    }
+  }
 }
 
 void DrawMineCart(Canvas& canvas, int x, int y) {
   Mask body;
   AddPolygon(body, {{x - 7, y - 8}, {x + 7, y - 8}, {x + 5, y - 2}, {x - 5, y - 2}});
-  Blob(canvas, body, Planks(Brown, Black), Black);
-  FillRect(canvas, x - 5, y - 10, x + 5, y - 9, Dither(Yellow, Brown, 6));
-  for (int wheel : {-3, 3}) FillEllipse(canvas, x + wheel, y - 1, 1, 1, Solid(DarkGrey));
-}
-
-void DrawLantern(Canvas& canvas, int x, int y) {
-  Mask glow;
-  AddEllipse(glow, x, y - 6, 9, 8);
-  for (int py = glow.Top; py <= glow.Bottom; ++py) {
-    for (int px = glow.Left; px <= glow.Right; ++px) {
-      if (glow.Has(px, py) && DitherOn(px, py, 3)) canvas.Set(px, py, Brown);
-    }
-  }
-  FillRect(canvas, x, y - 12, x, y, Solid(Brown));
-  Wall(canvas, x - 2, y - 10, x + 2, y - 6, Solid(Yellow));
+  Blob(
+      canvas, body, [x](int px, int) -> uint8_t { return px < x + 3 ? Brown : Red; }, Black);
+  // A heap of ore, lit from the upper left.
+  Mask ore;
+  AddEllipse(ore, x, y - 9, 5, 2);
+  Blob(
+      canvas, ore, [x](int px, int) -> uint8_t { return px < x ? LightGrey : DarkGrey; }, Black);
+  for (int wheel : {-3, 3}) FillEllipse(canvas, x + wheel, y - 1, 1, 1, Solid(Black));
 }
 
 }  // namespace
 
 // Map 8: the mines of the dwarves, tunnels hewn through the rock along the paths, opening into
-// halls with crystals, pools and the dwarves' carts.
+// halls with crystals and pools, held up by timber, with rails for the carts and lamps on the
+// walls.
 void DrawMines(Canvas& canvas, const MapGeometry& geometry, const Mask& clear, Mask& water) {
-  FillLand(canvas, SolidRock(81));
   Mask tunnels = RoadArea(geometry);
   Grow(tunnels, 8);
   // Halls: the hollows of a noise that a tunnel runs into.
@@ -62,22 +160,53 @@ void DrawMines(Canvas& canvas, const MapGeometry& geometry, const Mask& clear, M
     }
   }
   Join(tunnels, Reached(tunnels, hollows));
+  tunnels = Smoothed(tunnels, 2);
+  // A lamp on the far wall of every other stretch of tunnel, a prop of timber on the others.
+  std::vector<Lamp> lamps;
+  std::vector<Lamp> posts;
+  Mask lampSpots;
+  for (const PathLink& link : geometry.Links) {
+    if (link.To == 0 || link.Long) continue;
+    const int mx = (link.X1 + link.X2) / 2 + StoneOffsetX, my = (link.Y1 + link.Y2) / 2;
+    const bool level = link.Y1 == link.Y2;
+    const Lamp spot = level ? Lamp{mx, my - 11} : Lamp{mx - 11, my};
+    if (Hash(mx, my, 83) % 2 == 0) {
+      lamps.push_back(spot);
+      lampSpots.Add(spot.X, spot.Y);
+    } else if (level) {
+      posts.push_back(spot);
+    }
+  }
+  DrawRock(canvas, tunnels, DistanceFrom(lampSpots), 81);
   Paint(canvas, tunnels, CaveFloor(83));
-  // The tunnel walls: a lit face below the rock on the far side, shadow on the near side.
+  // The tunnel walls: the face of the rock above the floor, lit at its foot.
   for (int y = LandBottom; y >= 0; --y) {
     for (int x = 0; x < PictureWidth; ++x) {
       if (tunnels.Has(x, y) || !tunnels.Has(x, y + 1)) continue;
       for (int h = 0; h < 4 && !tunnels.Has(x, y - h); ++h) {
-        canvas.Set(x, y - h, h == 3 ? LightGrey : (DitherOn(x, y - h, 8) ? Brown : DarkGrey));
+        canvas.Set(x, y - h, h == 3 ? Black : (h == 0 || Checker(x, y - h) ? DarkGrey : Brown));
       }
     }
   }
   Outline(canvas, tunnels, Black);
+  // Rails run along the stretches where a slow noise says the dwarves laid them, beside the path.
+  for (const PathLink& link : geometry.Links) {
+    if (link.To == 0 || link.Long) continue;
+    const int mx = (link.X1 + link.X2) / 2, my = (link.Y1 + link.Y2) / 2;
+    if (SmoothNoise(mx, my, 120, 84) < 0.45) continue;
+    const int x1 = link.X1 + StoneOffsetX, x2 = link.X2 + StoneOffsetX;
+    if (link.Y1 == link.Y2) {
+      DrawRails(canvas, x1, link.Y1 + 8, x2, link.Y1 + 8);
+    } else if (link.X1 == link.X2) {
+      DrawRails(canvas, x1 + 8, link.Y1, x1 + 8, link.Y2);
+    }
+  }
   Join(water, Pools(Blocked(clear, LandOutside(tunnels)), 50, 0.25, 84));
-  DrawWater(canvas, water, Dither(Black, DarkGrey, 6), 1, 85);
-  Paint(canvas, water, [](int x, int y) -> uint8_t { return DitherOn(x, y, 5) ? Blue : Black; });
+  DrawWater(canvas, water, Dither(Black, DarkGrey, 8), 1, 85);
+  Paint(canvas, water, [](int x, int y) -> uint8_t { return Checker(x, y) ? Blue : Black; });
   Outline(canvas, water, Black);
-  DrawWaves(canvas, water, 60, 86);
+  for (const Lamp& post : posts) DrawPost(canvas, post.X, post.Y - 5, post.Y + 5);
+  for (const Lamp& lamp : lamps) DrawLamp(canvas, lamp);
   Mask blocked = Blocked(clear, water);
   Join(blocked, LandOutside(tunnels));
   Scenery scenery(canvas, blocked, 87);
@@ -92,15 +221,9 @@ void DrawMines(Canvas& canvas, const MapGeometry& geometry, const Mask& clear, M
                   DrawSpire(c, x, y, static_cast<int>(h % 2), LightGrey, DarkGrey);
                 });
   scenery.Strew(0, 6, 639, LandBottom, 40, {9, 11, 9, 2}, false, Sparse(0.5, 90),
-                [](Canvas& c, int x, int y, uint32_t h) {
-                  if (h % 2) {
-                    DrawMineCart(c, x, y);
-                  } else {
-                    DrawLantern(c, x, y);
-                  }
-                });
+                [](Canvas& c, int x, int y, uint32_t) { DrawMineCart(c, x, y); });
   scenery.Strew(
       0, 6, 639, LandBottom, 16, RockReach(1), false, Sparse(0.4, 91),
-      [](Canvas& c, int x, int y, uint32_t h) { DrawRock(c, x, y, static_cast<int>(h % 2), h); });
+      [](Canvas& c, int x, int y, uint32_t h) { ::DrawRock(c, x, y, static_cast<int>(h % 2), h); });
   scenery.Finish();
 }
