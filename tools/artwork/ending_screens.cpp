@@ -52,6 +52,22 @@ void DrawBurst(Canvas& canvas, int x, int y, int radius, uint32_t seed) {
   FillRound(canvas, x, y, 2, Solid(White));
 }
 
+// A pine against the night: black tiers of needles, their upper left edges caught by the light
+// of the fireworks.
+void DrawNightPine(Canvas& canvas, int x, int y, int size) {
+  Mask tree;
+  const int tiers = 3;
+  for (int tier = 0; tier < tiers; ++tier) {
+    const int bottom = y - 3 - tier * size * 3;
+    const int half = size * (tiers - tier + 1) + 1;
+    AddPolygon(tree, {{x - half, bottom}, {x, bottom - size * 5}, {x + half + 1, bottom}});
+  }
+  AddRect(tree, x - 1, y - 4, x + 1, y);
+  Paint(canvas, tree, Solid(Black));
+  EdgeLight(canvas, tree, -1, -1, Blue);
+  EdgeLight(canvas, tree, 0, -1, Blue);
+}
+
 // Flat stones with glowing runes, from the viewer's feet up to the gate, smaller into the
 // distance.
 void DrawRuneWay(Canvas& canvas, int fromX, int fromY, int toX, int toY) {
@@ -99,13 +115,13 @@ void DrawWanderer(Canvas& canvas, int x, int y) {
   DrawLine(canvas, x + 6, y - 24, x + 8, y - 22, Black);
 }
 
-// Grass in the last light from the horizon down to the bottom of the screen, darker near the
-// horizon, with tufts in front.
+// Grass in the last light from the horizon down to the bottom of the screen, sinking into the
+// dark towards the viewer, with tufts in front.
 void DrawEveningMeadow(Canvas& canvas, int horizon) {
   FillRect(canvas, 0, horizon, PictureWidth - 1, PictureHeight - 1, [=](int x, int y) -> uint8_t {
     const double near = double(y - horizon) / (PictureHeight - horizon);
-    return StepRamp(x, y, 0.2 + near * 0.45 + (SmoothNoise(x, y, 40, 175) - 0.5) * 0.12,
-                    {Black, Green, Green, LightGreen}, 0.2);
+    return StepRamp(x, y, 0.8 - near * 0.5 + (SmoothNoise(x, y, 40, 175) - 0.5) * 0.24,
+                    {Black, Green}, 0.12);
   });
   Mask front;
   AddRect(front, 0, horizon + (PictureHeight - horizon) / 3, PictureWidth - 1, PictureHeight - 1);
@@ -145,8 +161,8 @@ Canvas DrawVictoryScreen() {
   EdgeLight(canvas, rise, 0, -1, LightGreen);
   // Dark pines at the edges frame the night.
   for (const auto& [px, py, size] :
-       {std::array{14, 300, 3}, {44, 288, 2}, {70, 296, 2}, {618, 296, 3}, {596, 284, 2}}) {
-    DrawPine(canvas, px, py, size, Hash(px, py, 165));
+       {std::array{14, 306, 5}, {44, 290, 4}, {72, 298, 3}, {620, 304, 5}, {594, 286, 3}}) {
+    DrawNightPine(canvas, px, py, size);
   }
   DrawGuildCastle(canvas, 430, 264);
   DrawRuneWay(canvas, 300, 338, 430, 270);
