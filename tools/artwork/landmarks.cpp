@@ -1,7 +1,9 @@
 // Single sights that give a map its character.
 #include "landmarks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "materials.h"
 #include "noise.h"
@@ -136,20 +138,58 @@ void DrawSeaSerpent(Canvas& canvas, int x, int y) {
   DrawLine(canvas, x - 18, y - 5, x - 16, y - 5, LightRed);
 }
 
-void DrawGorge(Canvas& canvas, int left, int top, int right, int bottom, Mask& gorge) {
+void DrawGorge(Canvas& canvas, int left, int top, int right, int bottom, int bridgeX, Mask& gorge) {
+  // The rims wander, and the gorge narrows to a crack at its western end.
+  const int middle = (top + bottom) / 2;
+  std::vector<int> farRim, nearRim;
   Mask shape;
   for (int x = left; x <= right; ++x) {
-    const int t = top + static_cast<int>(Hash(x / 4, 1, 11) % 4);
-    const int b = bottom - static_cast<int>(Hash(x / 4, 2, 11) % 4);
+    const double open = std::min(1.0, (x - left) / 46.0);
+    const int t = middle - static_cast<int>((middle - top + SmoothNoise(x, 1, 13, 11) * 6 - 3) *
+                                            std::sqrt(open));
+    const int b = middle + static_cast<int>((bottom - middle + SmoothNoise(x, 2, 11, 12) * 6 - 3) *
+                                            std::sqrt(open));
+    farRim.push_back(t);
+    nearRim.push_back(b);
     for (int y = t; y <= b; ++y) shape.Add(x, y);
   }
-  Paint(canvas, shape, [top, bottom](int x, int y) -> uint8_t {
-    const int depth = std::min(y - top, bottom - y);
-    if (depth < 3) return DitherOn(x, y, 8) ? DarkGrey : Brown;
-    if (depth < 6) return DitherOn(x, y, 6) ? DarkGrey : Black;
-    return Black;
-  });
+  // The far wall shows its face: layers of rock lit from above, darkening into the depth; below
+  // them the abyss. The near rim hides its own wall and catches the light on its lip.
+  for (int x = left; x <= right; ++x) {
+    const int t = farRim[x - left], b = nearRim[x - left];
+    const int face = (b - t) * 3 / 5;
+    const int wave = static_cast<int>(SmoothNoise(x, 3, 23, 13) * 4);
+    for (int y = t; y <= b; ++y) {
+      const int depth = y - t;
+      uint8_t colour = Black;
+      if (depth < face) {
+        const int layer = (depth + wave) % 6;
+        const double dark = double(depth) / face;
+        colour = layer == 0 ? Black : (layer < 3 ? LightGrey : (layer == 5 ? Brown : DarkGrey));
+        if (dark > 0.45 && colour != Black) colour = Checker(x, y) ? DarkGrey : Black;
+        if (dark > 0.75) colour = Checker(x, y) && layer != 0 ? DarkGrey : Black;
+        if (depth == 0) colour = Black;
+      }
+      // The bridge's shadow falls down and to the right across the far wall.
+      if (depth > 0 && depth < face + 2 && x > bridgeX + 6 && x <= bridgeX + 10 && Checker(x, y)) {
+        colour = Black;
+      }
+      if (y == b) colour = LightGrey;
+      canvas.Set(x, y, colour);
+    }
+  }
   Outline(canvas, shape, Black);
+  // Posts on both rims hold the ropes of the bridge.
+  for (int side : {-9, 8}) {
+    for (const int rim : {farRim[bridgeX - left] - 1, nearRim[bridgeX - left] + 2}) {
+      Mask post;
+      AddRect(post, bridgeX + side, rim - 5, bridgeX + side + 1, rim);
+      Blob(
+          canvas, post,
+          [bridgeX, side](int px, int) -> uint8_t { return px == bridgeX + side ? Yellow : Brown; },
+          Black);
+    }
+  }
   Join(gorge, shape);
 }
 

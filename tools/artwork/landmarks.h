@@ -10,8 +10,8 @@ void DrawWindmill(Canvas& canvas, int x, int y);
 void DrawLighthouse(Canvas& canvas, int x, int y);
 void DrawShip(Canvas& canvas, int x, int y);
 void DrawSeaSerpent(Canvas& canvas, int x, int y);
-// A gorge through the rock; its shape is laid into `gorge` as well.
-void DrawGorge(Canvas& canvas, int left, int top, int right, int bottom, Mask& gorge);
+// A gorge through the rock, spanned by a bridge at bridgeX; its shape is laid into `gorge`.
+void DrawGorge(Canvas& canvas, int left, int top, int right, int bottom, int bridgeX, Mask& gorge);
 // A field of crops within a hedge.
 void DrawCropField(Canvas& canvas, int left, int top, int right, int bottom, uint32_t seed);
 // A farm: a cottage, a barn, a haystack and a paddock of sheep; (x, y) is the cottage's door.

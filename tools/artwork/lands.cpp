@@ -178,7 +178,7 @@ void DarkForest(Canvas& canvas, const Mask& clear, Mask& water) {
   DrawWater(canvas, water, Dither(Green, Black, 6), 2, 42);
   // Forest pools lie in the trees' shade.
   Paint(canvas, Inner(water, 3), [](int x, int y) -> uint8_t {
-    return Ramp(x, y, 0.3 + SmoothNoise(x, y, 20, 47) * 0.15, {Black, Blue, LightBlue});
+    return StepRamp(x, y, 0.3 + SmoothNoise(x, y, 20, 47) * 0.15, {Black, Blue, LightBlue});
   });
   DrawWaves(canvas, water, 40, 43);
   Scenery scenery(canvas, Blocked(clear, water), 44);
@@ -243,9 +243,14 @@ void Coast(Canvas& canvas, const Mask& clear, Mask& water) {
 }
 
 // Map 6: the mountains, with a gorge that only a rope bridge spans.
-void Mountains(Canvas& canvas, const Mask& clear, Mask& water) {
+void Mountains(Canvas& canvas, const MapGeometry& geometry, const Mask& clear, Mask& water) {
   FillLand(canvas, RockGround(61));
-  DrawGorge(canvas, 476, 116, 639, 148, water);
+  // The bridge is the long step across the gorge.
+  int bridgeX = 0;
+  for (const PathLink& link : geometry.Links) {
+    if (link.Long) bridgeX = link.X1 + StoneOffsetX;
+  }
+  DrawGorge(canvas, 476, 116, 639, 148, bridgeX, water);
   Mask blocked = Blocked(clear, water);
   Scenery scenery(canvas, blocked, 62);
   // Rows of peaks from the back to the front, wherever the paths leave room for them; the
@@ -272,7 +277,8 @@ void Mountains(Canvas& canvas, const Mask& clear, Mask& water) {
 
 }  // namespace
 
-void DrawMainLand(int map, Canvas& canvas, const MapGeometry&, const Mask& clear, Mask& water) {
+void DrawMainLand(int map, Canvas& canvas, const MapGeometry& geometry, const Mask& clear,
+                  Mask& water) {
   switch (map) {
     case 1:
       FireIsland(canvas, clear, water);
@@ -290,7 +296,7 @@ void DrawMainLand(int map, Canvas& canvas, const MapGeometry&, const Mask& clear
       Coast(canvas, clear, water);
       break;
     default:
-      Mountains(canvas, clear, water);
+      Mountains(canvas, geometry, clear, water);
       break;
   }
 }

@@ -52,10 +52,11 @@ void DrawBridge(Canvas& canvas, int x1, int y1, int x2, int y2) {
   } else {
     AddRect(deck, x1 - half, y1, x1 + half, y2);
   }
+  // Planks across the way, a dark gap between each two, each lit along its first edge.
   Paint(canvas, deck, [level](int x, int y) -> uint8_t {
     const int along = level ? x : y;
     if (along % 4 == 0) return Black;
-    return DitherOn(x, y, 3) ? Yellow : Brown;
+    return along % 4 == 1 ? Yellow : Brown;
   });
   Outline(canvas, deck, Black);
   // Rails with posts, the far one in shadow.

@@ -79,8 +79,8 @@ void DrawPine(Canvas& canvas, int x, int y, int size, uint32_t seed) {
   Blob(canvas, stem, Solid(Brown), Black);
   const bool blue = (h >> 10) % 6 == 0;  // now and then a blue-green spruce
   const Ink needles = [=](int px, int py) -> uint8_t {
-    if (px > x + 1) return DitherOn(px, py, 9) ? Black : (blue ? Cyan : Green);
-    if (px < x - 1 && DitherOn(px, py, 3)) return LightGreen;
+    if (px > x + 1) return Checker(px, py) ? Black : (blue ? Cyan : Green);
+    if (px < x - 1 && px < x - 3 && Checker(px, py)) return LightGreen;
     return Green;
   };
   // The boughs from the lowest up, each laid over the one below with its own dark rim.
@@ -100,7 +100,7 @@ void DrawPine(Canvas& canvas, int x, int y, int size, uint32_t seed) {
     Blob(canvas, bough, needles, Black);
     for (int py = bough.Top; py <= bough.Bottom; ++py) {
       for (int px = bough.Left; px < x; ++px) {
-        if (bough.Has(px, py) && !bough.Has(px - 1, py) && DitherOn(px, py, 10)) {
+        if (bough.Has(px, py) && !bough.Has(px - 1, py) && Checker(px, py)) {
           canvas.Set(px, py, LightGreen);
         }
       }
@@ -289,7 +289,7 @@ void DrawTomb(Canvas& canvas, int x, int y, uint32_t seed) {
       [x, y, mossy](int px, int py) -> uint8_t {
         if (mossy && py > y - 4 && DitherOn(px, py, 8)) return Green;
         if (px > x + 1) return DitherOn(px, py, 8) ? DarkGrey : LightGrey;
-        return px < x - 2 && DitherOn(px, py, 4) ? White : LightGrey;
+        return px < x - 2 && Checker(px, py) ? White : LightGrey;
       },
       Black);
   if (kind != 1) {
@@ -320,7 +320,7 @@ void DrawCrystal(Canvas& canvas, int x, int y, int size, uint8_t light, uint8_t 
         canvas, body,
         [=](int px, int py) -> uint8_t {
           if (px < tx) return light;
-          return DitherOn(px, py, 5) ? light : dark;
+          return Checker(px, py) ? light : dark;
         },
         Black);
     DrawLine(canvas, tx, y - p.Height + 1, bx, y - 1, White);
@@ -424,20 +424,21 @@ void DrawMountain(Canvas& canvas, int x, int y, int halfWidth, int height, bool 
   Paint(canvas, body, [=, &canvas](int px, int py) -> uint8_t {
     const double t = double(py - peakY) / std::max(1, y - peakY);
     // The lowest slopes thin out into the ground around.
-    if (t > 0.9 && !DitherOn(px, py, static_cast<int>((1 - t) * 160))) return canvas.At(px, py);
+    if (t > 0.9 && (t > 0.95 || Checker(px, py))) return canvas.At(px, py);
     const bool lit = px < ridgeAt(py);
     const double gully = SmoothNoise(px + py, py / 3, 5, sky.Seed + 2);
     if (snow && t < 0.26 + (SmoothNoise(px, 0, 5, sky.Seed + 3) - 0.5) * 0.2) {
-      return lit ? (gully < 0.22 ? LightGrey : White) : (DitherOn(px, py, 5) ? White : LightGrey);
+      return lit ? (gully < 0.22 ? LightGrey : White) : (Checker(px, py) ? White : LightGrey);
     }
     if (lit) {
       if (gully < 0.2) return DarkGrey;
       // Scree at the foot.
-      if (t > 0.8 + gully * 0.15) return Ramp(px, py, (t - 0.8) * 3, {LightGrey, DarkGrey, Brown});
-      return Ramp(px, py, 0.25 + t * 0.5, {White, LightGrey, DarkGrey});
+      if (t > 0.8 + gully * 0.15)
+        return StepRamp(px, py, (t - 0.8) * 3, {LightGrey, DarkGrey, Brown});
+      return StepRamp(px, py, 0.25 + t * 0.5, {White, LightGrey, DarkGrey});
     }
     if (gully < 0.2) return Black;
-    return Ramp(px, py, 0.35 + t * 0.3, {LightGrey, DarkGrey, Black});
+    return StepRamp(px, py, 0.35 + t * 0.3, {LightGrey, DarkGrey, Black});
   });
   for (int py = peakY + 1; py < y; ++py) canvas.Set(static_cast<int>(ridgeAt(py)), py, Black);
   // Outlined along the skyline and flanks only: the foot sinks into the ground.
