@@ -120,21 +120,29 @@ void DrawSea(Canvas& canvas, const Mask& sea) {
 // hill crests or ranges per land, each a handful of marks around its middle.
 void DrawLandMarks(Canvas& canvas, const Tile& tile, const Mask& sea, Mask& taken) {
   Sequence sequence(140 + tile.Map);
+  const auto free = [&](int x, int y) {
+    if (TileAt(x, y) != &tile) return false;
+    for (int dy = -9; dy <= 1; ++dy) {
+      for (int dx = -7; dx <= 7; ++dx) {
+        if (taken.Has(x + dx, y + dy) || sea.Has(x + dx, y + dy)) return false;
+      }
+    }
+    return true;
+  };
   const int clumps = tile.Map == 4 ? 18 : (tile.Map == 3 ? 8 : 12);
   const int perClump = tile.Map == 3 ? 4 : 8;
   for (int c = 0; c < clumps; ++c) {
-    const int cx = tile.Left + 6 + sequence.Below(tile.Width - 12);
-    const int cy = tile.Top + 10 + sequence.Below(tile.Height - 12);
+    // A clump grows where there is room for its first mark.
+    int cx = 0, cy = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      cx = tile.Left + 6 + sequence.Below(tile.Width - 12);
+      cy = tile.Top + 10 + sequence.Below(tile.Height - 12);
+      if (free(cx, cy)) break;
+    }
     for (int i = 0; i < perClump; ++i) {
-      const int x = cx + sequence.Below(29) - 14 + sequence.Below(9) - 4;
-      const int y = cy + (sequence.Below(17) - 8 + sequence.Below(7) - 3) * 10 / 14;
-      bool free = TileAt(x, y) == &tile;
-      for (int dy = -9; dy <= 1 && free; ++dy) {
-        for (int dx = -7; dx <= 7 && free; ++dx) {
-          free = !taken.Has(x + dx, y + dy) && !sea.Has(x + dx, y + dy);
-        }
-      }
-      if (!free) continue;
+      const int x = i == 0 ? cx : cx + sequence.Below(25) - 12 + sequence.Below(17) - 8;
+      const int y = i == 0 ? cy : cy + (sequence.Below(15) - 7 + sequence.Below(11) - 5) * 10 / 14;
+      if (!free(x, y)) continue;
       DrawLandIcon(canvas, tile.Map, x, y, sequence.Next());
       AddRect(taken, x - 5, y - 8, x + 5, y + 1);
     }
