@@ -95,27 +95,33 @@ void DrawBackWall(Canvas& canvas) {
 
 // Each arch: a black passage framed by wedge stones, its joints pointing at the centre.
 void DrawArch(Canvas& canvas, const Arch& arch) {
+  constexpr int RingWidth = 9;
   const Mask opening = ArchOpening(arch);
-  Mask ring = opening;
-  Grow(ring, 8);
   const int springing = arch.Top + static_cast<int>(arch.Half / PixelAspect);
+  Mask ring = opening;
+  AddRound(ring, arch.Centre, springing, arch.Half + RingWidth);
+  AddRect(ring, arch.Centre - arch.Half - RingWidth + 1, springing,
+          arch.Centre + arch.Half + RingWidth - 1, HallFloor - 1);
   Paint(canvas, ring, [&](int x, int y) -> uint8_t {
     if (opening.Has(x, y)) return Black;
     const double tone = WallTone(x, y);
     if (y < springing) {
+      // Wedge stones along the curve, their joints pointing at its centre; every other wedge
+      // a shade lighter, the upper left ones catching the torchlight.
       const double dy = (springing - y) * PixelAspect;
       const double angle = std::atan2(dy, x - arch.Centre) * 180 / 3.14159265;
       const double radius = std::hypot(x - arch.Centre, dy);
-      const int wedge = static_cast<int>(angle / 15);
-      if (std::fmod(angle, 15.0) < 57.3 / std::max(radius, 1.0)) return DarkGrey;
-      if (radius > arch.Half + 10) return DarkGrey;
-      if (radius < arch.Half + 1.5) return Black;
-      if (radius > arch.Half + 9) return tone + (wedge % 2) * 0.1 > 0.55 ? White : LightGrey;
-      return tone + (wedge % 2) * 0.1 > 0.8 ? White : LightGrey;
+      const int wedge = static_cast<int>(angle / 12);
+      if (std::fmod(angle, 12.0) < 57.3 / std::max(radius, 1.0)) return DarkGrey;
+      if (radius > arch.Half + RingWidth - 0.8) return DarkGrey;
+      if (radius < arch.Half + 1.2) return DarkGrey;
+      if (radius < arch.Half + 2.2 && angle > 60) return White;
+      if (wedge % 2 == 0) return ((x + y) & 1) == 0 ? White : LightGrey;
+      return tone > 0.85 ? White : LightGrey;
     }
-    const int u =
-        x < arch.Centre ? x - (arch.Centre - arch.Half - 8) : x - (arch.Centre + arch.Half);
-    return Block(x, y, u, (y - springing) % 12, 9, 12, tone, Hash(u, y / 12, 85));
+    const int u = x < arch.Centre ? x - (arch.Centre - arch.Half - RingWidth + 1)
+                                  : x - (arch.Centre + arch.Half + 1);
+    return Block(x, y, u, (y - springing) % 12, RingWidth - 1, 12, tone, Hash(u, y / 12, 85));
   });
   // The floor runs on into the dark beyond the opening.
   Mask beyond;
