@@ -55,7 +55,7 @@ uint8_t StepRamp(int x, int y, double t, std::initializer_list<uint8_t> colours,
   const double within = at - step;
   if (within < 0.5 - blend / 2) return colours.begin()[step];
   if (within > 0.5 + blend / 2) return colours.begin()[step + 1];
-  return ((x + y) & 1) == 0 ? colours.begin()[step + 1] : colours.begin()[step];
+  return !Checker(x, y) ? colours.begin()[step + 1] : colours.begin()[step];
 }
 
 bool Checker(int x, int y) { return ((x + y) & 1) != 0; }

@@ -49,9 +49,9 @@ uint8_t Block(int x, int y, int u, int v, int width, int height, double tone, ui
   if ((chip & 3) == 0 && u + v < 2) return mortar;
   if ((chip & 12) == 0 && u == width - 2 && v == height - 2) return mortar;
   if (v == 0 || u == 0) return tone > 0.8 ? Yellow : (tone > 0.45 ? White : LightGrey);
-  if (tone > 0.9) return ((x + y) & 1) == 0 ? Yellow : LightGrey;
+  if (tone > 0.9) return !Checker(x, y) ? Yellow : LightGrey;
   if (tone > 0.35) return LightGrey;
-  return tone > 0.2 || ((x + y) & 1) == 0 ? DarkGrey : Black;
+  return tone > 0.2 || !Checker(x, y) ? DarkGrey : Black;
 }
 
 // How light the wall is at a point: the torches' glow, fading into the vault and to the sides.
@@ -116,7 +116,7 @@ void DrawArch(Canvas& canvas, const Arch& arch) {
       if (radius > arch.Half + RingWidth - 0.8) return DarkGrey;
       if (radius < arch.Half + 1.2) return DarkGrey;
       if (radius < arch.Half + 2.2 && angle > 60) return White;
-      if (wedge % 2 == 0) return ((x + y) & 1) == 0 ? White : LightGrey;
+      if (wedge % 2 == 0) return !Checker(x, y) ? White : LightGrey;
       return tone > 0.85 ? White : LightGrey;
     }
     const int u = x < arch.Centre ? x - (arch.Centre - arch.Half - RingWidth + 1)
@@ -180,7 +180,7 @@ void DrawTorch(Canvas& canvas, int x, int y) {
       if (!glow.Has(px, py) || bracket.Has(px, py)) continue;
       const double dx = (px - x) / 22.0, dy = (py - y + 6) / 17.0;
       const double light = 1 - std::sqrt(dx * dx + dy * dy);
-      if (canvas.At(px, py) == Black || light < 0.2 || ((px + py) & 1) != 0) continue;
+      if (canvas.At(px, py) == Black || light < 0.2 || Checker(px, py)) continue;
       canvas.Set(px, py, light > 0.55 ? Yellow : Brown);
     }
   }

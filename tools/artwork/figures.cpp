@@ -80,7 +80,7 @@ void DrawHero(Canvas& canvas, int x, int y, double size) {
   Mask shadow;
   AddEllipse(shadow, f.Px(2), y, f.Len(26), f.Len(3));
   Paint(canvas, shadow, [&canvas](int px, int py) -> uint8_t {
-    return ((px + py) & 1) == 0 ? Black : canvas.At(px, py);
+    return !Checker(px, py) ? Black : canvas.At(px, py);
   });
   // The back leg takes his weight, the front one steps out towards the foe.
   Mask backLeg;
@@ -172,7 +172,7 @@ void DrawGoblin(Canvas& canvas, int x, int y, bool facingLeft, double size) {
   Mask shadow;
   AddEllipse(shadow, x, y, f.Len(14), f.Len(2));
   Paint(canvas, shadow, [&canvas](int px, int py) -> uint8_t {
-    return ((px + py) & 1) == 0 ? Black : canvas.At(px, py);
+    return !Checker(px, py) ? Black : canvas.At(px, py);
   });
   // Bandy legs with bare feet, the far one first, and the far arm behind the body.
   for (int side : {-1, 1}) {

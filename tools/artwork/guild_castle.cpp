@@ -71,9 +71,9 @@ void DrawTower(Canvas& canvas, int cx, int half, int top, int bottom, int roofHe
     const bool joint =
         (y - top) % CourseHeight == CourseHeight - 1 || (x - cx + half + course * 4) % 8 == 7;
     if (u < -0.45) return joint ? LightGrey : White;
-    if (u < -0.3) return joint ? DarkGrey : (((x + y) & 1) == 0 ? White : LightGrey);
+    if (u < -0.3) return joint ? DarkGrey : (!Checker(x, y) ? White : LightGrey);
     if (u < 0.3) return joint ? DarkGrey : LightGrey;
-    if (u < 0.45) return joint ? Black : (((x + y) & 1) == 0 ? LightGrey : DarkGrey);
+    if (u < 0.45) return joint ? Black : (!Checker(x, y) ? LightGrey : DarkGrey);
     return joint ? Black : DarkGrey;
   });
   Outline(canvas, body, Black);
@@ -110,7 +110,7 @@ void DrawWindow(Canvas& canvas, int x, int y, int width, int height) {
   AddRect(halo, x - 2, y - 2, x + width + 1, y + height + 1);
   Paint(canvas, halo, [&canvas](int px, int py) -> uint8_t {
     const uint8_t under = canvas.At(px, py);
-    if (((px + py) & 1) != 0 || under == Black) return under;
+    if (Checker(px, py) || under == Black) return under;
     return under == DarkGrey ? Brown : Yellow;
   });
   Mask pane;
@@ -156,7 +156,7 @@ void DrawGuildCastle(Canvas& canvas, int gateX, int ground) {
     if (y < ground - 32 && (x - gateX + 12) % 5 == 0) return Brown;
     if (y > ground - 12 && std::abs(x - gateX) < 6) return White;
     if (y > ground - 22) return Yellow;
-    return ((x + y) & 1) == 0 ? Yellow : LightRed;
+    return !Checker(x, y) ? Yellow : LightRed;
   });
   Outline(canvas, gate, Black);
   Mask arch = gate;

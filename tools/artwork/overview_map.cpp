@@ -224,13 +224,13 @@ double Unburnt(int x, int y) {
 uint8_t Parchment(int x, int y) {
   const double burn = Unburnt(x, y);
   if (burn < 1) return Black;
-  if (burn < 3) return ((x + y) & 1) == 0 ? Black : Brown;
+  if (burn < 3) return !Checker(x, y) ? Black : Brown;
   if (burn < 8) return Brown;
-  if (burn < 11) return ((x + y) & 1) == 0 ? Brown : Yellow;
+  if (burn < 11) return !Checker(x, y) ? Brown : Yellow;
   // Now and then a brown stain in the yellow sheet, its rim in checker.
   const double stain = SmoothNoise(x, static_cast<int>(y * PixelAspect), 40, 121);
   if (stain > 0.92) return Brown;
-  if (stain > 0.9) return ((x + y) & 1) == 0 ? Brown : Yellow;
+  if (stain > 0.9) return !Checker(x, y) ? Brown : Yellow;
   return Yellow;
 }
 

@@ -37,8 +37,7 @@ void DrawSky(Canvas& canvas, int top, int bottom, SkyKind kind) {
                           (SmoothNoise(x, y, 18, static_cast<uint32_t>(7 + i)) - 0.5) * 5;
       const double strip = 2 + bands[i].Share * height * 0.05;
       if (y < edge + wave - strip) return bands[i].Colour;
-      if (y < edge + wave + strip)
-        return ((x + y) & 1) == 0 ? bands[i + 1].Colour : bands[i].Colour;
+      if (y < edge + wave + strip) return !Checker(x, y) ? bands[i + 1].Colour : bands[i].Colour;
     }
     return bands.back().Colour;
   });
@@ -65,7 +64,7 @@ void DrawMoon(Canvas& canvas, int x, int y, int radius) {
   AddRound(halo, x, y, radius + 5);
   Paint(canvas, halo, [&canvas](int px, int py) -> uint8_t {
     const uint8_t sky = canvas.At(px, py);
-    return ((px + py) & 1) == 0 && (sky == Black || sky == Blue) ? LightBlue : sky;
+    return !Checker(px, py) && (sky == Black || sky == Blue) ? LightBlue : sky;
   });
   Mask moon;
   AddRound(moon, x, y, radius);
@@ -78,7 +77,7 @@ void DrawMoon(Canvas& canvas, int x, int y, int radius) {
     const double sea =
         SmoothNoise(px * 10 / 14, static_cast<int>(py * PixelAspect * 10 / 14), 6, 9);
     if (sea > 0.7) return LightGrey;
-    if (shade > 0.5 || sea > 0.64) return ((px + py) & 1) == 0 ? LightGrey : White;
+    if (shade > 0.5 || sea > 0.64) return !Checker(px, py) ? LightGrey : White;
     return White;
   });
 }
@@ -88,10 +87,10 @@ void DrawSun(Canvas& canvas, int x, int y, int radius) {
   Mask glow;
   AddRound(glow, x, y, radius + 6);
   Paint(canvas, glow, [&canvas](int px, int py) -> uint8_t {
-    return ((px + py) & 1) == 0 ? Yellow : canvas.At(px, py);
+    return !Checker(px, py) ? Yellow : canvas.At(px, py);
   });
   FillRound(canvas, x, y, radius + 2,
-            [](int px, int py) -> uint8_t { return ((px + py) & 1) == 0 ? White : Yellow; });
+            [](int px, int py) -> uint8_t { return !Checker(px, py) ? White : Yellow; });
   FillRound(canvas, x, y, radius, Solid(Yellow));
   FillRound(canvas, x - radius / 4, y - radius / 5, radius * 2 / 3, Solid(White));
 }

@@ -79,7 +79,7 @@ Canvas DrawStartScreen() {
     // Long streaks of grain along each board, a checker where they thin out.
     const double grain = SmoothNoise(x / 12, y * 2, 3, 151);
     if (grain > 0.74) return DarkGrey;
-    return grain > 0.68 && ((x + y) & 1) == 0 ? DarkGrey : Brown;
+    return grain > 0.68 && !Checker(x, y) ? DarkGrey : Brown;
   });
   // A parchment with the word of the quest.
   Mask sheet;
@@ -89,7 +89,7 @@ Canvas DrawStartScreen() {
   // Old paper with a browned rim.
   const Mask inner = Inner(sheet, 4);
   Paint(canvas, sheet, [&](int x, int y) -> uint8_t {
-    if (!inner.Has(x, y)) return ((x + y) & 1) == 0 ? Brown : Yellow;
+    if (!inner.Has(x, y)) return !Checker(x, y) ? Brown : Yellow;
     return Yellow;
   });
   Outline(canvas, sheet, Black);
@@ -148,7 +148,7 @@ Canvas DrawStartScreen() {
     for (int px = glow.Left; px <= glow.Right; ++px) {
       const double dx = (px - 59) / 48.0, dy = (py - 182) / 35.0;
       const double light = 1 - std::sqrt(dx * dx + dy * dy);
-      if (glow.Has(px, py) && canvas.At(px, py) == Brown && light > 0.45 && ((px + py) & 1) == 0) {
+      if (glow.Has(px, py) && canvas.At(px, py) == Brown && light > 0.45 && !Checker(px, py)) {
         canvas.Set(px, py, Yellow);
       }
     }
