@@ -166,6 +166,36 @@ void DrawFloor(Canvas& canvas) {
   });
 }
 
+// A worn red runner from the middle arch to the front, its edges running to the vanishing point,
+// with a gold border and its right side in shade.
+void DrawRunner(Canvas& canvas) {
+  const Arch& middle = Arches[1];
+  const auto edge = [](int xAtWall, int y) {
+    return VanishingPoint.X +
+           (xAtWall - VanishingPoint.X) * (y - VanishingPoint.Y) / (HallFloor - VanishingPoint.Y);
+  };
+  const int left = middle.Centre - 26, right = middle.Centre + 26;
+  Mask runner;
+  AddPolygon(runner, {{left, HallFloor + 1},
+                      {right + 1, HallFloor + 1},
+                      {edge(right, PanelTop) + 1, PanelTop},
+                      {edge(left, PanelTop), PanelTop}});
+  Paint(canvas, runner, [&](int x, int y) -> uint8_t {
+    const double across = double(x - edge(left, y)) / std::max(1, edge(right, y) - edge(left, y));
+    const int border = 1 + (y - HallFloor) / 40;
+    const int fromLeft = x - edge(left, y), fromRight = edge(right, y) - x;
+    if (fromLeft <= border || fromRight <= border) return Brown;
+    if (fromLeft <= border + 1 || fromRight <= border + 1) return Yellow;
+    // Worn thin where many have walked.
+    if (SmoothNoise(x, static_cast<int>(y * PixelAspect), 10, 87) > 0.68) {
+      return Checker(x, y) ? Red : Brown;
+    }
+    if (across > 0.72) return Checker(x, y) ? Red : Magenta;
+    return Red;
+  });
+  Outline(canvas, runner, Black);
+}
+
 void DrawTorch(Canvas& canvas, int x, int y) {
   Mask bracket;
   AddRect(bracket, x - 2, y, x + 2, y + 14);
@@ -254,6 +284,7 @@ void DrawDungeonHall(Canvas& canvas) {
   DrawBackWall(canvas);
   for (const Arch& arch : Arches) DrawArch(canvas, arch);
   DrawFloor(canvas);
+  DrawRunner(canvas);
   for (const Point& torch : Torches) DrawTorch(canvas, torch.X, torch.Y);
   DrawChain(canvas, 172, 0, 120);
   DrawChain(canvas, 470, 0, 80);
