@@ -11,6 +11,8 @@ build="${RUNENPFAD_BUILD_DIR:-$here/build}"
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev)
 if [[ "$mode" == test ]]; then
   packages+=(libbenchmark-dev libsdl2-image-dev clang-format clang-tidy)
+  # The check of the desktop metadata.
+  packages+=(appstream)
   # CI's clang leg and the fuzz targets (libFuzzer comes with clang's runtime libraries).
   packages+=(clang libclang-rt-14-dev)
 fi

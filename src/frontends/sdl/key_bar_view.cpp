@@ -62,7 +62,9 @@ void DrawText(uint32_t* frame, int frameWidth, const Rect& clip, int x, int y, i
 int KeyBarHeight(int scale) { return (Rows * ButtonHeight + (Rows + 1) * PadY) * scale; }
 
 int KeyBarScale(int windowWidth, int windowHeight) {
-  return std::clamp(std::min(windowWidth / 640, windowHeight / 480), 1, 4);
+  // Glyphs as large as the picture's when it shows the screen's lines a whole number of times.
+  constexpr int lineWidth = 466, lineHeight = pc::ScreenHeight + 30;
+  return std::clamp(std::min(windowWidth / lineWidth, windowHeight / lineHeight), 1, 4);
 }
 
 void KeyBarView::SetEntries(std::vector<frontend::KeyBarEntry> entries) {

@@ -68,12 +68,13 @@ bool WindowHost::StartGraphics() {
     SDL_Quit();
     return false;
   }
-  const int bar = settings_.KeyBar ? KeyBarHeight(1) : 0;
-  Point size = FirstWindowSize(640, 480, true, bar);
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    size = FirstWindowSize(usable.w, usable.h, true, bar);
-  }
+  // The bar's glyphs grow with the picture's lines, and its height with them.
+  SDL_Rect usable{0, 0, 640, 480};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 640, 480};
+  const auto barFor = [this](int lines) { return settings_.KeyBar ? KeyBarHeight(lines) : 0; };
+  Point size = FirstWindowSize(usable.w, usable.h, true, barFor(1));
+  const int lines = std::max(1, size.Y / pc::ScreenHeight);
+  if (lines > 1) size = FirstWindowSize(usable.w, usable.h, true, barFor(lines));
   window_ = SDL_CreateWindow("Runenpfad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
                              size.Y, SDL_WINDOW_RESIZABLE);
   if (!window_ || !SDL_GetWindowSurface(window_)) {

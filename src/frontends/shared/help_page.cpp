@@ -41,8 +41,8 @@ constexpr Line Lines[] = {
     {"Runenpfad - Hilfe                                  (eine Taste schließt sie)", Yellow},
     {"", White},
     {"Befehle (Taste oder Knopf der Werkzeugleiste, von links gezählt)", Yellow},
-    {"  Strg+S (1) speichern    Strg+L (2) laden     R (3) rasten   A (4) Heldenblatt", White},
-    {"  Z (6) zaubern           G (9) gehen          W (10) der Zug ist zu Ende", White},
+    {"  Strg+S (1) speichern   Strg+L (2) laden   R (3) rasten   A (4) Heldenblatt", White},
+    {"  Z (6) zaubern          G (9) gehen        W (10) der Zug ist zu Ende", White},
     {"  Die Leiste unter dem Bild zeigt, was die Frage gerade annimmt; ein Klick auf", White},
     {"  einen ihrer Knöpfe ist wie die Taste. Ein Klick ins Bild zählt nur dort, wo", White},
     {"  der Zeiger des Spiels unter Ihrem steht.", White},
@@ -111,9 +111,10 @@ void DrawHelpPage(pc::Page& page) {
   }
   const int stonesTop = Top + StoneRows[0] * RowHeight, nextTop = Top + StoneRows[1] * RowHeight;
   DrawStone(page, Left + 24, stonesTop, DarkGrey, 0);
-  DrawStone(page, Left + 24 + 23 * 8, stonesTop, Green, 1);
+  // Each in the blanks before its name: from column 3, and from column 27.
+  DrawStone(page, Left + 27 * 8, stonesTop, Green, 1);
   DrawStone(page, Left + 24, nextTop, Red, 2);
-  DrawStone(page, Left + 24 + 23 * 8, nextTop, Magenta, 3);
+  DrawStone(page, Left + 27 * 8, nextTop, Magenta, 3);
 }
 
 }  // namespace frontend
