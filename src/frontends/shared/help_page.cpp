@@ -103,18 +103,18 @@ void DrawHelpPage(pc::Page& page) {
   page.fill(Blue);
   Fill(page, 0, 0, pc::ScreenWidth - 1, 1, LightBlue);
   Fill(page, 0, pc::ScreenHeight - 2, pc::ScreenWidth - 1, pc::ScreenHeight - 1, LightBlue);
-  constexpr int Left = 8, Top = 6;
+  constexpr int left = 8, top = 6;
   int row = 0;
   for (const Line& line : Lines) {
-    DrawPageText(page, Left, Top + row * RowHeight, pc::Cp437(line.Text), line.Colour);
+    DrawPageText(page, left, top + row * RowHeight, pc::Cp437(line.Text), line.Colour);
     ++row;
   }
-  const int stonesTop = Top + StoneRows[0] * RowHeight, nextTop = Top + StoneRows[1] * RowHeight;
-  DrawStone(page, Left + 24, stonesTop, DarkGrey, 0);
+  const int stonesTop = top + StoneRows[0] * RowHeight, nextTop = top + StoneRows[1] * RowHeight;
+  DrawStone(page, left + 24, stonesTop, DarkGrey, 0);
   // Each in the blanks before its name: from column 3, and from column 27.
-  DrawStone(page, Left + 27 * 8, stonesTop, Green, 1);
-  DrawStone(page, Left + 24, nextTop, Red, 2);
-  DrawStone(page, Left + 27 * 8, nextTop, Magenta, 3);
+  DrawStone(page, left + 27 * 8, stonesTop, Green, 1);
+  DrawStone(page, left + 24, nextTop, Red, 2);
+  DrawStone(page, left + 27 * 8, nextTop, Magenta, 3);
 }
 
 }  // namespace frontend
