@@ -129,7 +129,7 @@ void DrawWindow(Canvas& canvas, int x, int y, int width, int height) {
 void DrawGuildCastle(Canvas& canvas, int gateX, int ground) {
   // The keep: its front towards the viewer, its right side receding into the dark.
   const Face front{gateX - 44, gateX + 40, ground - 82, ground - 82, ground, ground};
-  const Face side{front.Right + 1, front.Right + 52, ground - 82, ground - 90, ground, ground - 9};
+  const Face side{front.Right + 1, front.Right + 66, ground - 82, ground - 92, ground, ground - 12};
   // The tall tower rises from the back of the keep.
   DrawTower(canvas, gateX + 22, 15, ground - 106, ground - 80, 24);
   const Mask sideMask = FaceMask(side);
@@ -145,7 +145,7 @@ void DrawGuildCastle(Canvas& canvas, int gateX, int ground) {
   for (int wx : {-25, -12, 14, 27}) DrawWindow(canvas, gateX + wx, ground - 66, 6, 10);
   for (int wx : {-25, 22}) DrawWindow(canvas, gateX + wx, ground - 40, 6, 10);
   for (int i = 0; i < 3; ++i) {
-    const int wx = side.Left + 8 + i * 15;
+    const int wx = side.Left + 8 + i * 18;
     DrawWindow(canvas, wx, static_cast<int>(side.TopAt(wx)) + 18, 4 - i / 2, 9);
   }
   // The gate: an arch of light with the portcullis drawn up into it.
@@ -169,11 +169,11 @@ void DrawGuildCastle(Canvas& canvas, int gateX, int ground) {
     }
   }
   // The corner towers: the near one at the front's left, the far one at the side's end.
-  DrawTower(canvas, side.Right - 2, 12, ground - 104, ground - 9, 26);
+  DrawTower(canvas, side.Right - 2, 12, ground - 106, ground - 12, 26);
   DrawTower(canvas, front.Left - 4, 17, ground - 110, ground + 2, 32);
   for (const auto& [tx, ty] : {std::array{front.Left - 9, ground - 92},
                                {front.Left - 2, ground - 62},
-                               {side.Right - 5, ground - 80}}) {
+                               {side.Right - 5, ground - 84}}) {
     DrawWindow(canvas, tx, ty, 3, 8);
   }
 }
