@@ -2,6 +2,8 @@
 # Sets up a Debian machine for Runenpfad, builds it, and then plays it or runs the tests.
 #   tools/setup.sh play   build and start the game
 #   tools/setup.sh test   build everything and run the whole test suite
+#   tools/setup.sh web    build the browser version into build-web/site/ and serve it on
+#                         127.0.0.1:8000 (RUNENPFAD_PORT another port; RUNENPFAD_SERVE=0 only builds)
 set -euo pipefail
 
 mode="${1:-play}"
@@ -9,6 +11,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${RUNENPFAD_BUILD_DIR:-$here/build}"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev)
+if [[ "$mode" == web ]]; then
+  # The pictures come from the native build; chromium-headless-shell is for the browser tests.
+  packages+=(emscripten nodejs chromium-headless-shell)
+fi
 if [[ "$mode" == test ]]; then
   packages+=(libbenchmark-dev libsdl2-image-dev clang-format clang-tidy)
   # The check of the desktop metadata.
@@ -45,8 +51,30 @@ case "$mode" in
     cmake --build "$build" -j "$jobs"
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     ;;
+  web)
+    # The pictures, drawn by the native generator into the native build.
+    if [[ ! -f "$build/CMakeCache.txt" ]]; then
+      cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release
+    fi
+    cmake --build "$build" -j "$jobs" --target pictures
+    pictures="$build"
+    build="$here/build-web"
+    # Debian's emscripten finds its JavaScript modules only there, and node must not take the
+    # runtime's own fetch for emscripten's. emcmake's emulator flag is one that node rejects.
+    export NODE_PATH=/usr/share/nodejs
+    export NODE_OPTIONS=--no-experimental-fetch
+    emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+      "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
+      "-DRUNENPFAD_PICTURES=$pictures"
+    cmake --build "$build" -j "$jobs"
+    if [[ "${RUNENPFAD_SERVE:-1}" == 0 ]]; then
+      echo "The site is in $build/site/: any static web server can host that folder."
+      exit 0
+    fi
+    exec node "$here/tools/serve_site.mjs" "$build/site" "${RUNENPFAD_PORT:-8000}"
+    ;;
   *)
-    echo "usage: tools/setup.sh play|test" >&2
+    echo "usage: tools/setup.sh play|test|web" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,54 @@
+// main() of the browser: the game on the page's canvas. The page passes the pictures' folder, the
+// saves folder and, when its address asks for one (?seed=N), the seed.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "frontends/shared/command_line.h"
+#include "frontends/shared/run_ending.h"
+#include "frontends/shared/time_of_day_seed.h"
+#include "frontends/web/page_bridge.h"
+#include "frontends/web/web_host.h"
+#include "platform/host.h"
+#include "turn/start_up.h"
+
+namespace {
+
+// A seed that is no whole number from 0 to 4294967295 is passed over for the time of day.
+uint32_t SeedOf(int argc, char** argv) {
+  if (argc < 4) return frontend::TimeOfDaySeed();
+  const std::string_view text = argv[3];
+  uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size()) return frontend::TimeOfDaySeed();
+  return seed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fputs("runenpfad: the page passes the pictures' folder and the saves folder\n", stderr);
+    return frontend::ExitFailed;
+  }
+  int exitCode = 0;
+  web::WebHost host(SeedOf(argc, argv));
+  pc::SetHost(&host);
+  try {
+    const std::string problem = frontend::EnterFolder(argv[2]);
+    if (!problem.empty()) throw std::runtime_error(problem);
+    exitCode = RunGame(argv[1]);
+  } catch (const pc::PowerOff& off) {
+    exitCode = off.ExitCode;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "runenpfad: %s\n", error.what());
+    exitCode = frontend::ExitFailed;
+  }
+  pc::SetHost(nullptr);
+  web_game_ended(exitCode);
+  return exitCode;
+}

@@ -1,0 +1,34 @@
+// What the host asks of the page: the functions of page_bridge.js.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// Finds the canvas and readies it for 640x350 frames; 0 when the page has none.
+int web_start_canvas();
+// Shows a frame of 640x350 pixels, four bytes each: red, green, blue, opacity.
+void web_present(const uint32_t* pixels);
+// Takes the oldest event of the page: its kind as the result (0: none), its numbers into values.
+int web_next_event(double values[4]);
+int web_events_waiting();
+// Yields to the browser until an event of the page arrives or the time is up. atPrompt tells the
+// page that the game waits for the player with nothing held back.
+void web_wait_for_event(int milliseconds, int atPrompt);
+// Whether every picture has arrived.
+int web_pictures_ready();
+void web_show_host_pointer(int shown);
+void web_game_ended(int exitCode);
+}
+
+namespace web {
+
+// The kinds of the page's events, as web_next_event gives them.
+enum PageEvent {
+  NoEvent = 0,
+  KeyEvent = 1,      // character, scan code
+  PointerMoved = 2,  // x, y, width, height: CSS pixels on the canvas and its size
+  LeftReleased = 3,  // the same
+  PointerLeft = 4,   // the pointer left the canvas
+};
+
+}  // namespace web

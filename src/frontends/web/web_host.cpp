@@ -1,0 +1,146 @@
+// The browser front end: draws on the canvas, feeds the page's keys and pointer in, and yields to
+// the browser whenever the game waits, so a waiting game costs the page next to nothing.
+#include "frontends/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontends/shared/click_rule.h"
+#include "frontends/web/page_bridge.h"
+#include "platform/mouse_driver.h"
+
+namespace web {
+
+namespace {
+
+// As in the window: how long a poll sleeps when the game keeps asking in vain (any event ends the
+// sleep at once), and the polls that may find nothing before it does, so that the two polls after
+// each pause of a timed wait do not stretch it.
+constexpr unsigned IdleWaitMilliseconds = 100;
+constexpr unsigned BusyPolls = 2;
+constexpr size_t PendingLimit = 64;
+
+using frontend::InputWaiting;
+
+// The EGA colours as the canvas takes them: red, green, blue and opacity, one byte each.
+uint32_t CanvasColour(uint32_t rgb) {
+  return 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+}
+
+}  // namespace
+
+WebHost::WebHost(uint32_t seed) : seed_(seed), pending_(PendingLimit) {}
+
+bool WebHost::StartGraphics() { return web_start_canvas() != 0; }
+
+void WebHost::Poll(pc::PollKind kind) {
+  // Drawing between two polls means the game is busy, not waiting for the player.
+  if (pc::Display().Revision != revisionAtPoll_) emptyPolls_ = 0;
+  const bool sleep = emptyPolls_ >= BusyPolls;
+  TakeEvents(sleep ? IdleWaitMilliseconds : 0, pending_.Empty());
+  revisionAtPoll_ = pc::Display().Revision;
+  if (!InputWaiting()) HandOver(kind);
+  emptyPolls_ = InputWaiting() ? 0 : emptyPolls_ + 1;
+}
+
+void WebHost::TakeArrivedInput() {
+  TakeEvents(0, false);
+  pending_.DropKeys();
+}
+
+void WebHost::Delay(unsigned milliseconds) {
+  const double deadline = emscripten_get_now() + milliseconds;
+  for (;;) {
+    const double left = deadline - emscripten_get_now();
+    TakeEvents(left > 0 ? static_cast<unsigned>(std::ceil(left)) : 0, false);
+    if (emscripten_get_now() >= deadline) break;
+  }
+  emptyPolls_ = 0;
+}
+
+void WebHost::TakeEvents(unsigned waitMilliseconds, bool atPrompt) {
+  Present();
+  // A wait of 0 never yields: a browser timer of no time still costs about a millisecond.
+  if (waitMilliseconds > 0 && !web_events_waiting()) {
+    web_wait_for_event(static_cast<int>(waitMilliseconds), atPrompt ? 1 : 0);
+  }
+  double values[4];
+  while (const int kind = web_next_event(values)) Handle(kind, values);
+  ShowHostPointer();
+  Present();
+}
+
+void WebHost::Handle(int kind, const double (&values)[4]) {
+  switch (kind) {
+    case KeyEvent:
+      pending_.Add({false, {static_cast<uint8_t>(values[0]), static_cast<uint8_t>(values[1])}});
+      break;
+    case PointerMoved:
+      MoveGamePointer(ScreenPixelOnCanvas(values[0], values[1], values[2], values[3]));
+      break;
+    case LeftReleased: {
+      const ScreenPixel under = ScreenPixelOnCanvas(values[0], values[1], values[2], values[3]);
+      MoveGamePointer(under);
+      // A click beside the game's box would land on whatever lies at its nearest point.
+      if (frontend::OverRange(frontend::GamePointerRange(), under.X, under.Y)) {
+        pending_.Add({true, {}, pc::Mouse().X, pc::Mouse().Y});
+      }
+      break;
+    }
+    case PointerLeft:
+      hostPointer_.reset();
+      break;
+    default:
+      break;
+  }
+}
+
+void WebHost::MoveGamePointer(ScreenPixel under) {
+  hostPointer_ = under;
+  // Off the game's box its pointer waits at the nearest point of it.
+  const frontend::PointerRange range = frontend::GamePointerRange();
+  const int x = std::clamp(under.X, range.MinX, range.MaxX);
+  const int y = std::clamp(under.Y, range.MinY, range.MaxY);
+  const pc::MouseState& mouse = pc::Mouse();
+  if (x != mouse.X || y != mouse.Y) pc::HostMouseMoved(x, y);
+}
+
+void WebHost::HandOver(pc::PollKind kind) {
+  // The pictures after the title follow it in the background; input waits until they are in, so
+  // the game never looks for a picture that is still on its way.
+  if (!web_pictures_ready()) return;
+  if (const std::optional<frontend::PendingInput> input = pending_.TakeFor(kind)) {
+    frontend::HandOver(*input);
+  }
+}
+
+void WebHost::Present() {
+  const pc::PointerLook pointer = pc::VisiblePointer();
+  const uint64_t revision = pc::Display().Revision;
+  if (presented_ && revision == presentedRevision_ && pointer == presentedPointer_) return;
+  pc::ComposeVisibleFrame(*frame_);
+  static const auto colours = [] {
+    std::array<uint32_t, 16> canvas{};
+    std::transform(pc::EgaPalette.begin(), pc::EgaPalette.end(), canvas.begin(), CanvasColour);
+    return canvas;
+  }();
+  std::transform(frame_->begin(), frame_->end(), pixels_->begin(),
+                 [](uint8_t index) { return colours[index & 15]; });
+  web_present(pixels_->data());
+  presented_ = true;
+  presentedRevision_ = revision;
+  presentedPointer_ = pointer;
+}
+
+void WebHost::ShowHostPointer() {
+  // Over the game's box only the game's pointer shows; elsewhere the player's own.
+  const bool shown = !hostPointer_ || !frontend::OverRange(frontend::GamePointerRange(),
+                                                           hostPointer_->X, hostPointer_->Y);
+  if (shown == hostPointerShown_) return;
+  web_show_host_pointer(shown ? 1 : 0);
+  hostPointerShown_ = shown;
+}
+
+}  // namespace web
