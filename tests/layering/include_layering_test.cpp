@@ -1,5 +1,5 @@
 // The layering of src/, read from the #include lines: which folder may include which, SDL only in
-// the window, and no include circle between the files of the game.
+// the window, emscripten only in the browser, and no include circle between the files of the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +35,7 @@ constexpr Folder Folders[] = {
     {"frontends/shared", 7},
     {"frontends/replay", 8},
     {"frontends/sdl", 8},
+    {"frontends/web", 8},
     {"frontends/monkey", 9},
     {"app", 10},
 };
@@ -112,9 +113,13 @@ std::vector<std::string> LayeringFaults(const fs::path& root) {
   std::vector<std::string> faults;
   for (const Include& include : IncludesUnder(root)) {
     const bool inWindow = include.File.starts_with("frontends/sdl/");
+    const bool inBrowser = include.File.starts_with("frontends/web/");
     if (include.Angled) {
       if (include.Target.starts_with("SDL") && !inWindow) {
         faults.push_back(Where(include) + ": only frontends/sdl/ sees SDL");
+      }
+      if (include.Target.starts_with("emscripten") && !inBrowser) {
+        faults.push_back(Where(include) + ": only frontends/web/ sees emscripten");
       }
       continue;
     }
@@ -200,10 +205,11 @@ class LayeringOfATree : public ::testing::Test {
     std::ofstream(path) << text;
   }
   void SetUp() override {
-    for (const char* header : {"platform/display.h", "screen/dialogs.h", "core/game_state.h",
-                               "combat/duel.h", "board/walk_pad.h", "places/bank.h",
-                               "saves/slot_files.h", "turn/walk.h", "frontends/shared/quoted.h",
-                               "frontends/replay/script.h", "frontends/sdl/window_host.h"}) {
+    for (const char* header :
+         {"platform/display.h", "screen/dialogs.h", "core/game_state.h", "combat/duel.h",
+          "board/walk_pad.h", "places/bank.h", "saves/slot_files.h", "turn/walk.h",
+          "frontends/shared/quoted.h", "frontends/replay/script.h", "frontends/sdl/window_host.h",
+          "frontends/web/web_host.h"}) {
       Write(header, "#pragma once\n");
     }
   }
@@ -221,6 +227,10 @@ TEST_F(LayeringOfATree, AllowsWhatEachLayerMayInclude) {
       "frontends/sdl/window_host.cpp",
       "#include <SDL.h>\n#include \"core/game_state.h\"\n#include \"frontends/shared/quoted.h\"\n");
   Write("app/window_main.cpp", "#include \"frontends/sdl/window_host.h\"\n");
+  Write("frontends/web/web_host.cpp",
+        "#include <emscripten.h>\n#include \"turn/walk.h\"\n#include "
+        "\"frontends/shared/quoted.h\"\n");
+  Write("app/web_main.cpp", "#include \"frontends/web/web_host.h\"\n");
   EXPECT_EQ(Lines(LayeringFaults(folder.Path())), "");
 }
 
@@ -255,6 +265,17 @@ TEST_F(LayeringOfATree, NamesEachForbiddenInclude) {
        "board/walk.cpp:1 includes SDL.h: only frontends/sdl/ sees SDL"},
       {"frontends/replay/script.cpp", "#include <SDL2/SDL_keycode.h>",
        "frontends/replay/script.cpp:1 includes SDL2/SDL_keycode.h: only frontends/sdl/ sees SDL"},
+      {"screen/delay.cpp", "#include <emscripten.h>",
+       "screen/delay.cpp:1 includes emscripten.h: only frontends/web/ sees emscripten"},
+      {"frontends/sdl/window_host.cpp", "#include <emscripten/html5.h>",
+       "frontends/sdl/window_host.cpp:1 includes emscripten/html5.h: only frontends/web/ sees "
+       "emscripten"},
+      {"frontends/web/web_host.cpp", "#include \"frontends/sdl/window_host.h\"",
+       "frontends/web/web_host.cpp:1 includes frontends/sdl/window_host.h: not allowed by the "
+       "layering"},
+      {"frontends/sdl/presenter.cpp", "#include \"frontends/web/web_host.h\"",
+       "frontends/sdl/presenter.cpp:1 includes frontends/web/web_host.h: not allowed by the "
+       "layering"},
       {"places/bank.cpp", "#include \"walk.h\"",
        "places/bank.cpp:1 includes walk.h: no file of src/ (headers are named from src/)"},
       {"tools/helper.cpp", "#include \"core/game_state.h\"",
