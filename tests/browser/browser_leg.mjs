@@ -1,0 +1,279 @@
+// The browser version in headless Chromium, step by step against the native replay: a new game of
+// two heroes, a toolbar click, a save, a reload and a load, each screen compared pixel for pixel
+// with the replay's screenshot of the same input; then two tabs at once and a browser without
+// IndexedDB.
+//   node tests/browser/browser_leg.mjs SITE_FOLDER REPLAY_EXECUTABLE
+import {spawn, spawnSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [site, replay] = process.argv.slice(2);
+if (!site || !replay) {
+  console.error('usage: node tests/browser/browser_leg.mjs SITE_FOLDER REPLAY_EXECUTABLE');
+  process.exit(2);
+}
+const here = dirname(fileURLToPath(import.meta.url));
+const seed = 7;
+// A key is handed to the replay only after the game has settled at its next prompt, as the
+// browser test hands it only then: the longest pause of the game is 12 s.
+const settle = 'idle 20000';
+
+// The steps, each written once for both: input, or a screen to compare.
+const key = (name) => ({kind: 'key', name});
+const text = (characters) => ({kind: 'text', characters});
+const click = (x, y) => ({kind: 'click', x, y});
+const screen = (name) => ({kind: 'screen', name});
+
+const newGameAndSave = [
+  screen('title'),
+  key('Space'), screen('load question'),
+  key('n'), key('2'),
+  text('Jörg'), key('Enter'),
+  text('Bert'), key('Enter'), screen('first hero at the prompt'),
+  // Toolbar button 4: the character sheet.
+  click(178, 307), screen('character sheet'),
+  key('Space'), screen('back at the prompt'),
+  key('Ctrl+S'), screen('slot question'),
+  key('A'), screen('quit question after the save'),
+  key('N'), screen('playing on after the save'),
+];
+const reloadAndLoad = [
+  screen('title after the reload'),
+  key('Space'), key('j'), screen('slot question of the load'),
+  key('A'), screen('the loaded game'),
+];
+
+function replayScript(steps) {
+  const lines = [`seed ${seed}`];
+  steps.forEach((step, index) => {
+    lines.push(settle);
+    if (step.kind === 'key') lines.push(`key ${step.name}`);
+    if (step.kind === 'text') lines.push(`text ${step.characters}`);
+    if (step.kind === 'click') lines.push(`click ${step.x} ${step.y}`);
+    if (step.kind === 'screen') lines.push(`shot ${index}.png`);
+  });
+  return lines.join('\n') + '\n';
+}
+
+// The replay's screenshots of each part, played in one folder, so that the load finds the save.
+function replayShots(folder, steps) {
+  const script = join(folder, 'script.txt');
+  writeFileSync(script, replayScript(steps));
+  const run = spawnSync(replay, ['--dir', folder, script], {encoding: 'utf8'});
+  if (run.status !== 0) throw new Error(`replay failed (${run.status}): ${run.stderr}`);
+  const shots = new Map();
+  steps.forEach((step, index) => {
+    if (step.kind === 'screen') shots.set(index, readFileSync(join(folder, `${index}.png`)));
+  });
+  return shots;
+}
+
+function startServer() {
+  const server = spawn(process.execPath, [join(here, '../../tools/serve_site.mjs'), site, '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    server.stdout.once('data', (line) => resolve({server, address: String(line).trim()}));
+    server.once('exit', (code) => reject(new Error(`the server ended with ${code}`)));
+  });
+}
+
+let passed = 0;
+let failed = 0;
+function check(what, ok, detail = '') {
+  if (ok) {
+    ++passed;
+  } else {
+    ++failed;
+    console.log(`FAILED: ${what}${detail ? ': ' + detail : ''}`);
+  }
+}
+
+// Everything a page reports as wrong.
+function watchErrors(page, label, errors) {
+  page.on('pageerror', (error) => errors.push(`${label}: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(`${label}: console: ${message.text()}`);
+  });
+  page.on('requestfailed', (request) => errors.push(`${label}: failed: ${request.url()}`));
+}
+
+async function openPage(context, address, label, errors) {
+  const page = await context.newPage();
+  await page.setViewport({width: 1300, height: 1020});
+  watchErrors(page, label, errors);
+  await page.goto(`${address}?seed=${seed}`);
+  await waitAtPrompt(page, 0);
+  return page;
+}
+
+const promptWaits = (page) => page.evaluate(() => window.Module.runenpfadPromptWaits || 0);
+
+// Waits until the game waits for the player again, with nothing held back.
+async function waitAtPrompt(page, since) {
+  await page.waitForFunction(
+    (since) => window.Module.runenpfadAtPrompt && window.Module.runenpfadPromptWaits > since &&
+        window.Module.runenpfadEvents.length === 0,
+    {polling: 10, timeout: 60000}, since);
+}
+
+// Umlauts go through the DevTools protocol with their text; a plain key press cannot type them.
+async function typeCharacter(page, character) {
+  const cdp = await page.createCDPSession();
+  const code = /^[a-z]$/i.test(character) ? 'Key' + character.toUpperCase() : '';
+  await cdp.send('Input.dispatchKeyEvent',
+                 {type: 'keyDown', key: character, code, text: character, unmodifiedText: character});
+  await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', key: character, code});
+  await cdp.detach();
+}
+
+const puppeteerKeys = {Space: 'Space', Enter: 'Enter', Esc: 'Escape'};
+
+async function give(page, step) {
+  if (step.kind === 'text') {
+    for (const character of step.characters) await typeCharacter(page, character);
+  } else if (step.kind === 'key' && step.name.startsWith('Ctrl+')) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Key' + step.name.slice(5));
+    await page.keyboard.up('Control');
+  } else if (step.kind === 'key' && puppeteerKeys[step.name]) {
+    await page.keyboard.press(puppeteerKeys[step.name]);
+  } else if (step.kind === 'key') {
+    await typeCharacter(page, step.name);
+  } else if (step.kind === 'click') {
+    // Mouse events carry whole CSS pixels: one in the middle of the screen pixel.
+    const box = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
+    const x = Math.floor(box.left + (step.x + 0.5) * box.width / 640);
+    const y = Math.floor(box.top + (step.y + 0.5) * box.height / 350);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.up();
+  }
+}
+
+// The pixels of the canvas that differ from the PNG's.
+function differingPixels(page, png) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                                           {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+    const scratch = new OffscreenCanvas(640, 350).getContext('2d');
+    scratch.drawImage(bitmap, 0, 0);
+    const want = scratch.getImageData(0, 0, 640, 350).data;
+    const got = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data;
+    let differing = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) ++differing;
+    }
+    return bitmap.width === 640 && bitmap.height === 350 ? differing : -1;
+  }, png.toString('base64'));
+}
+
+// Plays steps[from] to steps[to - 1]; a screen step compares with the shot of its index.
+async function play(page, steps, shots, from = 0, to = steps.length) {
+  for (let index = from; index < to; ++index) {
+    const step = steps[index];
+    if (step.kind === 'screen') {
+      const differing = await differingPixels(page, shots.get(index));
+      check(`screen "${step.name}"`, differing === 0, `${differing} pixels differ`);
+      continue;
+    }
+    const since = await promptWaits(page);
+    await give(page, step);
+    await waitAtPrompt(page, since);
+  }
+}
+
+// A file of the saves folder as IndexedDB holds it, or null.
+function storedSave(page, slot) {
+  return page.evaluate((slot) => new Promise((resolve) => {
+    const open = indexedDB.open('/saves');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(`/saves/${slot}.sav`);
+      get.onsuccess = () => {
+        db.close();
+        resolve(get.result ? Array.from(get.result.contents) : null);
+      };
+      get.onerror = () => resolve(null);
+    };
+  }), slot);
+}
+
+const statusOf = (page) => page.$eval('#status', (status) => status.textContent);
+
+async function main() {
+  const folder = mkdtempSync(join(tmpdir(), 'runenpfad-browser-'));
+  const {server, address} = await startServer();
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium-headless-shell',
+    headless: 'shell',
+    args: ['--no-sandbox'],
+  });
+  const errors = [];
+  try {
+    const saved = replayShots(folder, newGameAndSave);
+    const savedFile = readFileSync(join(folder, 'A.sav'));
+    const loaded = replayShots(folder, reloadAndLoad);
+
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, address, 'first tab', errors);
+    const quitQuestion = newGameAndSave.findIndex((s) => s.name === 'quit question after the save');
+    await play(page, newGameAndSave, saved, 0, quitQuestion + 1);
+    // The save is in IndexedDB before the quit question shows, the same bytes as the replay's.
+    const stored = await storedSave(page, 'A');
+    check('A.sav in IndexedDB at the quit question', stored !== null &&
+          Buffer.from(stored).equals(savedFile), stored ? `${stored.length} bytes` : 'missing');
+    await play(page, newGameAndSave, saved, quitQuestion + 1);
+
+    // A second tab while the first keeps the saves: it loads, but does not save.
+    const second = await openPage(context, address, 'second tab', errors);
+    check('the second tab says that it does not save', /anderen Tab/.test(await statusOf(second)));
+    await play(second, [key('Space'), key('n'), key('1'), text('Ute'), key('Enter'),
+                        key('Ctrl+S'), key('B')], new Map());
+    check('the second tab wrote no B.sav', (await storedSave(second, 'B')) === null);
+    check('A.sav is untouched by the second tab',
+          Buffer.from((await storedSave(second, 'A')) || []).equals(savedFile));
+    await second.close();
+
+    await page.reload();
+    await waitAtPrompt(page, 0);
+    check('the first tab keeps the saves after a reload', (await statusOf(page)) === '');
+    await play(page, reloadAndLoad, loaded);
+    await context.close();
+
+    // Without IndexedDB the page says so, and the game goes on without saving.
+    const bare = await browser.createBrowserContext();
+    const noStore = await bare.newPage();
+    await noStore.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', {value: undefined});
+    });
+    watchErrors(noStore, 'no IndexedDB', errors);
+    await noStore.goto(`${address}?seed=${seed}`);
+    await waitAtPrompt(noStore, 0);
+    check('without IndexedDB the page says so', /ohne Speichern/.test(await statusOf(noStore)));
+    await play(noStore, [key('Space'), key('n'), key('1'), text('Ute'), key('Enter'),
+                         key('Ctrl+S'), key('A')], new Map());
+    const files = await noStore.evaluate(() => window.Module.FS.readdir('/saves'));
+    check('without IndexedDB nothing was saved', !files.includes('A.sav'), files.join(' '));
+    await bare.close();
+  } finally {
+    await browser.close();
+    server.kill();
+    rmSync(folder, {recursive: true, force: true});
+  }
+  for (const error of errors) console.log(`page error: ${error}`);
+  check('no page errors', errors.length === 0, `${errors.length}`);
+}
+
+try {
+  await main();
+} catch (error) {
+  check('the browser leg ran to its end', false, error.stack || String(error));
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
