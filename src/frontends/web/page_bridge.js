@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     var screen = Module.runenpfadScreen;
     screen.image.data.set(HEAPU8.subarray(pixels, pixels + screen.image.data.length));
     screen.context.putImageData(screen.image, 0, 0);
-    if (!Module.runenpfadFirstFrame) Module.runenpfadFirstFrame = performance.now();
+    Module.runenpfadLastFrame = performance.now();
   },
 
   web_next_event: function(values) {
