@@ -65,7 +65,7 @@ case "$mode" in
     export NODE_OPTIONS=--no-experimental-fetch
     emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \
       "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
-      "-DRUNENPFAD_PICTURES=$pictures"
+      "-DRUNENPFAD_PICTURES=$pictures" "-DRUNENPFAD_WERROR=${RUNENPFAD_WERROR:-OFF}"
     cmake --build "$build" -j "$jobs"
     if [[ "${RUNENPFAD_SERVE:-1}" == 0 ]]; then
       echo "The site is in $build/site/: any static web server can host that folder."

@@ -1,4 +1,5 @@
-// What the host asks of the page: the functions of page_bridge.js.
+// What the host asks of the page (the functions of page_bridge.js), and what the page asks of the
+// game.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,12 @@ void web_wait_for_event(int milliseconds, int atPrompt);
 int web_pictures_ready();
 void web_show_host_pointer(int shown);
 void web_game_ended(int exitCode);
+
+// For the page's key handler: where it writes a key event's key and code, each as UTF-8 ending in
+// a zero byte in 32 bytes of its own, and the keystroke the event gives as character + 256 * scan
+// code, or -1 when the key is the browser's.
+char* web_key_text();
+int web_keystroke(int modifiers);
 }
 
 namespace web {

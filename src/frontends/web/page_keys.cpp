@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "frontends/web/dom_keys.h"
+#include "frontends/web/page_bridge.h"
 
 namespace {
-// The page writes the event's key and code here, each as UTF-8 ending in a zero byte.
 constexpr size_t KeyTextSize = 32;
 char keyText[2 * KeyTextSize];
 }  // namespace
@@ -16,7 +16,6 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE char* web_key_text() { return keyText; }
 
-// The keystroke as character + 256 * scan code, or -1 when the key is the browser's.
 EMSCRIPTEN_KEEPALIVE int web_keystroke(int modifiers) {
   const std::string_view key(keyText, strnlen(keyText, KeyTextSize));
   const std::string_view code(keyText + KeyTextSize, strnlen(keyText + KeyTextSize, KeyTextSize));
