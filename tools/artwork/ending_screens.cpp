@@ -179,7 +179,7 @@ Canvas DrawFarewellScreen() {
   DrawCloud(canvas, 150, 140, 120, LightRed, Magenta);
   DrawCloud(canvas, 500, 120, 150, LightRed, Magenta);
   DrawSun(canvas, 320, 206, 26);
-  DrawRidge(canvas, 222, 34, 180, Dither(Magenta, Black, 6), Red, 171);
+  DrawRidge(canvas, 222, 34, 180, Dither(Magenta, Black, 8), Red, 171);
   DrawEveningMeadow(canvas, 222);
   // The road runs towards the setting sun, lit where it meets the light.
   Mask road;

@@ -123,7 +123,7 @@ void DrawTitle(Canvas& canvas, int centreX, int top, std::string_view text, int 
   const int height = Rows * scale;
   Paint(canvas, letters, [=](int px, int py) -> uint8_t {
     const double t = double(py - top) / height;
-    return Ramp(px, py, t * 1.2, {White, Yellow, Yellow, Brown});
+    return StepRamp(px, py, t * 1.2, {White, Yellow, Yellow, Brown}, 0.3);
   });
   const int bevel = scale > 3 ? 2 : 1;
   for (int step = 0; step < bevel; ++step) {

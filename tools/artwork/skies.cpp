@@ -113,7 +113,7 @@ void DrawCloud(Canvas& canvas, int x, int y, int width, uint8_t light, uint8_t d
   const int top = cloud.Top, base = y + h / 4;
   Paint(canvas, cloud, [=](int px, int py) -> uint8_t {
     const double t = double(py - top) / std::max(1, base - top) + (px - x) * 0.6 / width;
-    return Ramp(px, py, t - 0.25, {light, light, dark});
+    return StepRamp(px, py, t - 0.25, {light, light, dark}, 0.3);
   });
   EdgeLight(canvas, cloud, 0, -1, White);
   EdgeLight(canvas, cloud, 0, 1, dark);
