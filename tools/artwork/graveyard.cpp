@@ -34,12 +34,17 @@ void DrawFieldOfTheDead(Canvas& canvas, const Mask& clear, Mask&) {
   Scenery scenery(canvas, clear, 102);
   scenery.Strew(0, 10, 639, LandBottom, 70, {18, 30, 18, 2}, false, Sparse(0.3, 103),
                 [](Canvas& c, int x, int y, uint32_t) { DrawMausoleum(c, x, y); });
-  // Graves stand in rows, where the old burial grounds were.
+  // Graves stand in rows where the old burial grounds were: the rows bend with the ground, the
+  // graves stand at uneven distances, and gaps open where graves have sunk away.
   std::vector<Point> rows;
-  for (int y = 16; y <= LandBottom; y += 19) {
-    for (int x = 8 + (y / 19) % 2 * 6; x < PictureWidth; x += 15) {
-      if (SmoothNoise(x, y, 70, 104) > 0.45) rows.push_back({x, y});
+  for (int row = 0, base = 16; base <= LandBottom; ++row) {
+    for (int x = 6 + static_cast<int>(Hash(row, 0, 107) % 9); x < PictureWidth;) {
+      const uint32_t h = Hash(x, row, 108);
+      const int y = base + static_cast<int>(SmoothNoise(x, row * 50, 60, 109) * 8) - 4;
+      if (SmoothNoise(x, y, 70, 104) > 0.45 && h % 7 != 0) rows.push_back({x, y});
+      x += 12 + static_cast<int>(h % 9);
     }
+    base += 17 + static_cast<int>(Hash(row, 1, 107) % 6);
   }
   for (const Point& p : rows) {
     scenery.Put(p.X, p.Y, TombReach(),
@@ -47,5 +52,5 @@ void DrawFieldOfTheDead(Canvas& canvas, const Mask& clear, Mask&) {
   }
   scenery.Strew(0, 6, 639, LandBottom, 34, DeadTreeReach(2), false, Sparse(0.6, 105), DeadTree());
   scenery.Finish();
-  Mist(canvas, clear, 106);
+  Mist(canvas, clear, 0.38, 106);
 }

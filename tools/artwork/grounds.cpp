@@ -132,11 +132,13 @@ Ink CaveFloor(uint32_t seed) {
   };
 }
 
+// Dark, ill-kept grass with hollows of black earth and worn grey patches.
 Ink GraveGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
     const double n = Patch(x, y, 54, seed);
-    if (n < 0.3) return Checker(x, y) ? Black : DarkGrey;
-    return Patchy(x, y, n, DarkGrey, Green, 0.5, 0.68);
+    if (n < 0.3) return Checker(x, y) ? Black : Green;
+    if (n > 0.78) return Checker(x, y) ? DarkGrey : Green;
+    return Green;
   };
 }
 

@@ -23,11 +23,13 @@ void AddPond(Mask& water, int x, int y, int rise) {
 }
 
 Scenery::Draw Tree() {
-  return [](Canvas& c, int x, int y, uint32_t h) { DrawTree(c, x, y, static_cast<int>(h % 3), h); };
+  return [](Canvas& c, int x, int y, uint32_t h) {
+    DrawLeafyTree(c, x, y, static_cast<int>(h % 3), h);
+  };
 }
 Scenery::Draw ShadedTree() {
   return [](Canvas& c, int x, int y, uint32_t h) {
-    DrawTree(c, x, y, static_cast<int>(h % 3), h, true);
+    DrawLeafyTree(c, x, y, static_cast<int>(h % 3), h, true);
   };
 }
 Scenery::Draw Pine() {
@@ -43,9 +45,20 @@ Scenery::Draw Rock() {
   return [](Canvas& c, int x, int y, uint32_t h) { DrawRock(c, x, y, static_cast<int>(h % 3), h); };
 }
 
-void Meadowland(Scenery& scenery, double woods, uint32_t seed) {
-  scenery.Strew(0, 10, 639, LandBottom, 11, TreeReach(2), true, Patches(70, 1 - woods, seed),
+// Woods in clumps, single trees thinning out around their edges, a tree now and then along the
+// roads, and bushes and rocks scattered between.
+void Meadowland(Scenery& scenery, const Mask& clear, double woods, uint32_t seed) {
+  scenery.Strew(0, 10, 639, LandBottom, 11, LeafyTreeReach(2), true, Patches(70, 1 - woods, seed),
                 Tree());
+  scenery.Strew(
+      0, 10, 639, LandBottom, 19, LeafyTreeReach(2), false,
+      [=](int x, int y) {
+        const double n = SmoothNoise(x, y, 70, seed);
+        return n > 0.9 - woods && PixelNoise(x, y, seed + 3) < 0.5;
+      },
+      Tree());
+  scenery.Strew(0, 10, 639, LandBottom, 17, LeafyTreeReach(1), false,
+                Beside(clear, 3, 9, 0.3, seed + 4), Tree());
   scenery.Strew(0, 8, 639, LandBottom, 16, BushReach(1), false, Sparse(0.3, seed + 1), Bush());
   scenery.Strew(0, 8, 639, LandBottom, 40, RockReach(1), false, Sparse(0.3, seed + 2), Rock());
 }
@@ -129,7 +142,7 @@ void GreenMarch(Canvas& canvas, const Mask& clear, Mask& water) {
       0, 0, 639, LandBottom, 7, ReedsReach(), false,
       [&banks, &water](int x, int y) { return banks.Has(x, y) && !water.Has(x, y); },
       [](Canvas& c, int x, int y, uint32_t) { DrawReeds(c, x, y); });
-  Meadowland(scenery, 0.45, 27);
+  Meadowland(scenery, clear, 0.45, 27);
   scenery.Finish();
 }
 
@@ -149,24 +162,24 @@ void Hills(Canvas& canvas, const Mask& clear, Mask& water) {
     DrawCropField(canvas, f.Left, f.Top, f.Right, f.Bottom, static_cast<uint32_t>(f.Left));
     AddRect(blocked, f.Left - 1, f.Top - 1, f.Right + 1, f.Bottom + 1);
   }
+  // Hills of three builds and many sizes, strewn at random and drawn from the back.
   Scenery hills(canvas, blocked, 38);
-  for (int row = 0; row < 10; ++row) {
-    const int foot = 30 + row * 26;
-    for (int x = (row % 2) * 40; x < PictureWidth + 40; x += 80) {
-      const uint32_t h = Hash(x, row, 39);
-      const int half = 34 + static_cast<int>(h % 20), height = 16 + static_cast<int>((h >> 8) % 12);
-      hills.PutShaped(x, foot, HillShape(x, foot, half, height),
-                      [half, height](Canvas& c, int hx, int hy, uint32_t) {
-                        DrawHill(c, hx, hy, half, height);
-                      });
-    }
+  for (const Point& p : ScatterPoints(-30, 20, PictureWidth + 30, LandBottom, 46, 39)) {
+    const uint32_t h = Hash(p.X, p.Y, 39);
+    const int kind = static_cast<int>(h % 3);
+    const int half = 22 + static_cast<int>(h % 30) + (kind == 1 ? 14 : 0);
+    const int height = 12 + static_cast<int>((h >> 8) % 14);
+    hills.PutShaped(p.X, p.Y, HillShape(p.X, p.Y, half, height, kind),
+                    [half, height, kind](Canvas& c, int hx, int hy, uint32_t) {
+                      DrawHill(c, hx, hy, half, height, kind);
+                    });
   }
   hills.Finish();
   DrawTufts(canvas, LandOutside(water), 600, LightGreen, 35);
   Scenery scenery(canvas, blocked, 36);
   scenery.Put(350, 236, {18, 34, 18, 2},
               [](Canvas& c, int x, int y, uint32_t) { DrawWindmill(c, x, y); });
-  Meadowland(scenery, 0.4, 37);
+  Meadowland(scenery, clear, 0.4, 37);
   scenery.Finish();
 }
 
@@ -183,7 +196,7 @@ void DarkForest(Canvas& canvas, const Mask& clear, Mask& water) {
   DrawWaves(canvas, water, 40, 43);
   Scenery scenery(canvas, Blocked(clear, water), 44);
   scenery.Strew(0, 6, 639, LandBottom, 9, PineReach(2), true, Patches(50, 0.45, 45), Pine());
-  scenery.Strew(0, 6, 639, LandBottom, 10, TreeReach(2), true, Anywhere, ShadedTree());
+  scenery.Strew(0, 6, 639, LandBottom, 10, LeafyTreeReach(2), true, Anywhere, ShadedTree());
   scenery.Strew(0, 6, 639, LandBottom, 12, BushReach(1), false, Anywhere, Bush(true));
   scenery.Strew(0, 6, 639, LandBottom, 30, RockReach(1), false, Sparse(0.5, 46), Rock());
   scenery.Finish();
@@ -237,7 +250,7 @@ void Coast(Canvas& canvas, const Mask& clear, Mask& water) {
                 });
   }
   scenery.Strew(150, 50, 250, 110, 11, TreeReach(2), true, Patches(24, 0.35, 60), Tree());
-  Meadowland(scenery, 0.35, 59);
+  Meadowland(scenery, clear, 0.35, 59);
   scenery.Finish();
   DrawLighthouse(canvas, 622, 200);
 }

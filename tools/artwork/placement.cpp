@@ -98,6 +98,41 @@ std::vector<Point> ScatterPoints(int left, int top, int right, int bottom, int s
   return points;
 }
 
+std::vector<float> DistanceFrom(const Mask& mask) {
+  // Two sweeps of a chamfer: steps across cost 1, steps up and down the pixel's height.
+  constexpr float Across = 1, Down = 1.37f, Slant = 1.7f, Far = 1e6f;
+  std::vector<float> d(static_cast<size_t>(PictureWidth) * PictureHeight, Far);
+  const auto at = [&d](int x, int y) -> float& { return d[y * PictureWidth + x]; };
+  for (int y = 0; y < PictureHeight; ++y) {
+    for (int x = 0; x < PictureWidth; ++x) {
+      if (mask.Has(x, y)) at(x, y) = 0;
+    }
+  }
+  for (int y = 0; y < PictureHeight; ++y) {
+    for (int x = 0; x < PictureWidth; ++x) {
+      float& here = at(x, y);
+      if (x > 0) here = std::min(here, at(x - 1, y) + Across);
+      if (y > 0) {
+        here = std::min(here, at(x, y - 1) + Down);
+        if (x > 0) here = std::min(here, at(x - 1, y - 1) + Slant);
+        if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y - 1) + Slant);
+      }
+    }
+  }
+  for (int y = PictureHeight - 1; y >= 0; --y) {
+    for (int x = PictureWidth - 1; x >= 0; --x) {
+      float& here = at(x, y);
+      if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y) + Across);
+      if (y + 1 < PictureHeight) {
+        here = std::min(here, at(x, y + 1) + Down);
+        if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y + 1) + Slant);
+        if (x > 0) here = std::min(here, at(x - 1, y + 1) + Slant);
+      }
+    }
+  }
+  return d;
+}
+
 void Plant(FreeSpace& space, Props& props, const std::vector<Point>& points, const Reach& reach,
            bool crowd, const std::function<void(int x, int y)>& draw) {
   for (const Point& p : points) {

@@ -36,6 +36,9 @@ struct Point {
 std::vector<Point> ScatterPoints(int left, int top, int right, int bottom, int spacing,
                                  uint32_t seed);
 
+// How far each pixel of the picture lies from the mask, as the eye sees it on the screen.
+std::vector<float> DistanceFrom(const Mask& mask);
+
 class Props;
 
 // Puts a thing at each point where its reach is free and keeps that space for it. A crowd

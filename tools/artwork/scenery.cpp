@@ -1,6 +1,9 @@
 // Strewing scenery over a map.
 #include "scenery.h"
 
+#include <memory>
+#include <vector>
+
 #include "noise.h"
 
 Scenery::Scenery(Canvas& canvas, const Mask& blocked, uint32_t seed)
@@ -45,4 +48,13 @@ Scenery::Where Sparse(double chance, uint32_t seed) {
 
 Scenery::Where Patches(int size, double level, uint32_t seed) {
   return [=](int x, int y) { return SmoothNoise(x, y, size, seed) > level; };
+}
+
+Scenery::Where Beside(const Mask& mask, float from, float to, double chance, uint32_t seed) {
+  auto distance = std::make_shared<const std::vector<float>>(DistanceFrom(mask));
+  return [=](int x, int y) {
+    if (!Canvas::Inside(x, y)) return false;
+    const float d = (*distance)[y * PictureWidth + x];
+    return d >= from && d <= to && PixelNoise(x, y, seed) < chance;
+  };
 }

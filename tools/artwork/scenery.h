@@ -38,5 +38,8 @@ class Scenery {
 bool Anywhere(int x, int y);
 // Accepts a share of the places, scattered at random.
 Scenery::Where Sparse(double chance, uint32_t seed);
+// Accepts a share of the places between `from` and `to` pixels away from the mask: trees along a
+// road, reeds on a bank.
+Scenery::Where Beside(const Mask& mask, float from, float to, double chance, uint32_t seed);
 // Accepts where a smooth noise rises above the level: patches of woodland and the like.
 Scenery::Where Patches(int size, double level, uint32_t seed);

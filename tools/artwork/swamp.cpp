@@ -45,7 +45,7 @@ void DrawSwamp(Canvas& canvas, const Mask& clear, Mask& water) {
                   DrawBush(c, x, y, static_cast<int>(h % 2), h % 3 ? Green : Magenta, true);
                 });
   scenery.Finish();
-  Mist(canvas, clear, 78);
+  Mist(canvas, clear, 0.48, 78);
   Sequence wisps(79);
   for (int i = 0; i < 14; ++i) {
     const int x = wisps.Below(PictureWidth), y = wisps.Below(LandBottom - 10);

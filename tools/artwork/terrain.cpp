@@ -50,14 +50,75 @@ void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed, bool shaded
   AddRect(stem, x - 1, cy + r / 2, x + 1, y);
   Blob(canvas, stem, Solid(Brown), Black);
   Mask crown;
-  AddEllipse(crown, cx, cy, r, r - 1);
+  AddEllipse(crown, cx, cy, r, r * 4 / 5);
   const uint32_t h = Hash(x, y, seed);
   AddEllipse(crown, cx - r / 2, cy + 1 + static_cast<int>(h % 3), r / 2 + 1, r / 2);
   AddEllipse(crown, cx + r / 2, cy + static_cast<int>((h >> 4) % 3), r / 2 + 1, r / 2 + 1);
   AddEllipse(crown, cx + static_cast<int>((h >> 8) % 5) - 2, cy - r / 2, r / 2 + 1, r / 2);
   const uint8_t light = shaded && h % 3 != 0 ? Green : LightGreen;
   Blob(canvas, crown, Rounded(cx - 1, cy - 1, r, light, Green, Black), Black);
-  if (shaded) Shade(canvas, crown, 3);
+}
+
+Reach LeafyTreeReach(int size) {
+  const int r = 5 + 2 * size;
+  return {r * 6 / 5 + 3, 4 + size + r * 5 / 2 + 2, r * 6 / 5 + 5, 3};
+}
+
+// Trees of four builds, picked and mirrored by the seed: a round broadleaf, a slender poplar,
+// a wide oak with a forked trunk, and a birch with a white stem and a light crown.
+void DrawLeafyTree(Canvas& canvas, int x, int y, int size, uint32_t seed, bool shaded) {
+  const uint32_t h = Hash(x, y, seed + 17);
+  const int kind = static_cast<int>(h % 5);
+  if (kind < 2) {
+    DrawTree(canvas, x, y, size, seed, shaded);
+    return;
+  }
+  const int r = 5 + 2 * size;
+  const int side = (h >> 3) % 2 ? 1 : -1;
+  const uint8_t light = shaded ? Green : LightGreen;
+  Mask stem, crown;
+  int cx = x, cy = y;
+  if (kind == 2) {
+    // Poplar: a tall narrow crown down to just above the ground.
+    const int rx = r * 3 / 5 + 1, ry = r * 5 / 4;
+    cy = y - 3 - ry;
+    GroundShadow(canvas, x, y, rx + 1, 1 + size);
+    AddRect(stem, x - 1, y - 4, x, y);
+    AddEllipse(crown, cx, cy, rx, ry);
+    AddEllipse(crown, cx + side, cy - ry / 2, rx - 1, ry / 2);
+  } else if (kind == 3) {
+    // Oak: a broad low crown in two lobes on a forked trunk.
+    const int rx = r * 6 / 5, ry = r * 3 / 4;
+    cy = y - 4 - size - ry;
+    GroundShadow(canvas, x, y, rx, 2 + size);
+    AddRect(stem, x - 1, cy, x + 1, y);
+    AddStroke(stem, x, cy + ry / 2, x + side * rx / 2, cy, 2);
+    AddEllipse(crown, cx - rx / 3, cy, rx * 2 / 3, ry);
+    AddEllipse(crown, cx + rx / 3, cy + 1, rx * 2 / 3, ry - 1);
+    AddEllipse(crown, cx + side * rx / 4, cy - ry / 2, rx / 2, ry / 2 + 1);
+  } else {
+    // Birch: a light crown of small lobes on a white stem.
+    const int rx = r * 3 / 4, ry = r * 3 / 5;
+    cy = y - 5 - size - ry;
+    GroundShadow(canvas, x, y, rx, 1 + size);
+    AddEllipse(crown, cx + side, cy, rx, ry);
+    AddEllipse(crown, cx - side * rx / 2, cy + ry / 2, rx / 2, ry / 2 + 1);
+    AddEllipse(crown, cx + side * rx / 2, cy - ry / 2, rx / 2 + 1, ry / 2);
+  }
+  if (kind == 4) {
+    Mask birch;
+    AddRect(birch, x - 1, cy, x, y);
+    Blob(
+        canvas, birch,
+        [x, y](int px, int py) -> uint8_t {
+          return (y - py) % 5 == 2 ? Black : (px < x ? White : LightGrey);
+        },
+        Black);
+  } else {
+    Blob(
+        canvas, stem, [x](int px, int) -> uint8_t { return px > x ? Red : Brown; }, Black);
+  }
+  Blob(canvas, crown, Rounded(cx - 1, cy - 1, r, light, Green, Black), Black);
 }
 
 Reach PineReach(int size) {
@@ -255,44 +316,60 @@ void DrawReeds(Canvas& canvas, int x, int y) {
   }
 }
 
-Reach TombReach() { return {7, 16, 8, 3}; }
+Reach TombReach() { return {8, 20, 9, 3}; }
 
-// Graves of many ages: round and pointed headstones, crosses, some leaning, some grown over.
+// Graves of many ages and sizes: round and pointed headstones, crosses, obelisks and slabs lying
+// flat, some leaning, some grown over with moss.
 void DrawTomb(Canvas& canvas, int x, int y, uint32_t seed) {
   const uint32_t h = Hash(x, y, seed);
-  const int kind = static_cast<int>(h % 4);
-  const int tall = static_cast<int>((h >> 4) % 3) - 1;
+  const int kind = static_cast<int>(h % 6);
+  const int tall = static_cast<int>((h >> 4) % 4) - 1;
+  const int half = 3 + static_cast<int>((h >> 12) % 3);
   const int lean = (h >> 6) % 4 == 0 ? ((h >> 8) % 2 ? 1 : -1) : 0;
   Mask mound;
-  AddEllipse(mound, x, y, 5, 2);
-  Blob(canvas, mound, Dither(Brown, Black, 5), Black);
+  AddEllipse(mound, x, y, half + 1, 2);
+  Blob(canvas, mound, Dither(Brown, Black, 8), Black);
   Mask stone;
-  const int top = y - 9 - tall;
-  if (kind == 1) {
-    AddRect(stone, x - 1, top - 4, x + 1, y - 1);
-    AddRect(stone, x - 4, top - 1, x + 4, top + 1);
-  } else {
-    for (int py = top; py <= y - 1; ++py) {
-      const int shift = lean * (y - 1 - py) / 5;
-      AddRect(stone, x - 4 + shift, py, x + 4 + shift, py);
-    }
-    if (kind == 2) {
-      AddPolygon(stone,
-                 {{x - 4 + lean * 2, top}, {x + lean * 2, top - 5}, {x + 5 + lean * 2, top}});
-    } else {
-      AddEllipse(stone, x + lean * 2, top, 4, 3);
-    }
+  const int top = y - 8 - tall;
+  switch (kind) {
+    case 1:  // a cross
+      AddRect(stone, x - 1, top - 4, x + 1, y - 1);
+      AddRect(stone, x - 4, top - 1, x + 4, top + 1);
+      break;
+    case 4:  // an obelisk on its plinth
+      AddRect(stone, x - 3, y - 3, x + 3, y - 1);
+      AddPolygon(
+          stone,
+          {{x - 2, y - 3}, {x - 2, top - 4}, {x, top - 8}, {x + 3, top - 4}, {x + 3, y - 3}});
+      break;
+    case 5:  // a slab lying flat
+      AddRect(stone, x - half - 2, y - 4, x + half + 2, y - 1);
+      break;
+    default:
+      for (int py = top; py <= y - 1; ++py) {
+        const int shift = lean * (y - 1 - py) / 5;
+        AddRect(stone, x - half + shift, py, x + half + shift, py);
+      }
+      if (kind == 2) {
+        AddPolygon(
+            stone,
+            {{x - half + lean * 2, top}, {x + lean * 2, top - 5}, {x + half + 1 + lean * 2, top}});
+      } else {
+        AddEllipse(stone, x + lean * 2, top, half, 3);
+      }
+      break;
   }
   const bool mossy = (h >> 10) % 3 == 0;
   Blob(
       canvas, stone,
-      [x, y, mossy](int px, int py) -> uint8_t {
-        if (mossy && py > y - 4 && DitherOn(px, py, 8)) return Green;
-        if (px > x + 1) return DitherOn(px, py, 8) ? DarkGrey : LightGrey;
+      [x, y, mossy, kind](int px, int py) -> uint8_t {
+        if (kind == 5) return py == y - 4 ? White : (py == y - 1 ? DarkGrey : LightGrey);
+        if (mossy && py > y - 4 && Checker(px, py)) return Green;
+        if (px > x + 1) return Checker(px, py) ? DarkGrey : LightGrey;
         return px < x - 2 && Checker(px, py) ? White : LightGrey;
       },
       Black);
-  if (kind != 1) {
+  if (kind == 0 || kind == 2 || kind == 3) {
     const int sx = x + lean;
     DrawLine(canvas, sx - 2, top + 1, sx + 2, top + 1, DarkGrey);
     DrawLine(canvas, sx - 2, top + 3, sx + 2, top + 3, DarkGrey);
@@ -452,23 +529,38 @@ void DrawMountain(Canvas& canvas, int x, int y, int halfWidth, int height, bool 
   }
 }
 
-Mask HillShape(int x, int y, int halfWidth, int height) {
+Mask HillShape(int x, int y, int halfWidth, int height, int kind) {
   Mask hill;
-  AddEllipse(hill, x, y, halfWidth, height);
+  switch (kind) {
+    case 1:  // a long low ridge, higher at one end
+      AddEllipse(hill, x, y, halfWidth, height * 2 / 3);
+      AddEllipse(hill, x - halfWidth / 3, y, halfWidth / 2, height);
+      break;
+    case 2:  // two humps
+      AddEllipse(hill, x - halfWidth / 3, y, halfWidth * 2 / 3, height);
+      AddEllipse(hill, x + halfWidth / 3, y, halfWidth * 2 / 3, height * 3 / 4);
+      break;
+    default:  // a round dome
+      AddEllipse(hill, x, y, halfWidth, height);
+      break;
+  }
   for (int py = y + 1; py <= y + height; ++py) {
-    for (int px = x - halfWidth; px <= x + halfWidth; ++px) hill.Remove(px, py);
+    for (int px = x - halfWidth - 2; px <= x + halfWidth + 2; ++px) hill.Remove(px, py);
   }
   return hill;
 }
 
-void DrawHill(Canvas& canvas, int x, int y, int halfWidth, int height) {
-  const Mask hill = HillShape(x, y, halfWidth, height);
-  Paint(canvas, hill, [=](int px, int py) -> uint8_t {
+void DrawHill(Canvas& canvas, int x, int y, int halfWidth, int height, int kind) {
+  const Mask hill = HillShape(x, y, halfWidth, height, kind);
+  // Lit on the upper left, in shade on the right, with a checker where the light turns; the
+  // slope's foot melts into the meadow.
+  Paint(canvas, hill, [=, &canvas](int px, int py) -> uint8_t {
     const double u = double(px - x) / halfWidth, v = double(y - py) / height;
     const double lit = -u * 0.7 + v * 0.6;
-    if (lit > 0.45) return DitherOn(px, py, 10) ? LightGreen : Green;
-    if (lit > 0.1) return DitherOn(px, py, 5) ? LightGreen : Green;
-    if (lit < -0.35) return DitherOn(px, py, 6) ? Black : Green;
+    if (v < 0.12 && !Checker(px, py)) return canvas.At(px, py);
+    if (lit > 0.5) return LightGreen;
+    if (lit > 0.3) return Checker(px, py) ? LightGreen : Green;
+    if (lit < -0.5) return Checker(px, py) ? Black : Green;
     return Green;
   });
   EdgeLight(canvas, hill, 0, -1, Black);

@@ -12,6 +12,9 @@
 Reach TreeReach(int size);
 // A shaded tree stands in the gloom under a forest roof.
 void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed, bool shaded = false);
+// A leafy tree of one of several builds, picked by the seed.
+Reach LeafyTreeReach(int size);
+void DrawLeafyTree(Canvas& canvas, int x, int y, int size, uint32_t seed, bool shaded = false);
 Reach PineReach(int size);
 void DrawPine(Canvas& canvas, int x, int y, int size, uint32_t seed);
 Reach BushReach(int size);
@@ -37,6 +40,7 @@ void DrawBrokenColumn(Canvas& canvas, int x, int y, int height, uint32_t seed);
 Mask MountainShape(int x, int y, int halfWidth, int height, uint32_t seed);
 void DrawMountain(Canvas& canvas, int x, int y, int halfWidth, int height, bool snow,
                   uint32_t seed);
-// A rounded green hill with its foot centred on (x, y), and its outline.
-Mask HillShape(int x, int y, int halfWidth, int height);
-void DrawHill(Canvas& canvas, int x, int y, int halfWidth, int height);
+// A green hill with its foot centred on (x, y), and its outline: a round dome (kind 0), a long
+// ridge (1) or two humps (2).
+Mask HillShape(int x, int y, int halfWidth, int height, int kind);
+void DrawHill(Canvas& canvas, int x, int y, int halfWidth, int height, int kind);

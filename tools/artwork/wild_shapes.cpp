@@ -33,41 +33,6 @@ Mask Reached(const Mask& from, const Mask& allowed) {
   return reached;
 }
 
-std::vector<float> DistanceFrom(const Mask& mask) {
-  // Two sweeps of a chamfer: steps across cost 1, steps up and down the pixel's height.
-  constexpr float Across = 1, Down = 1.37f, Slant = 1.7f, Far = 1e6f;
-  std::vector<float> d(static_cast<size_t>(PictureWidth) * PictureHeight, Far);
-  const auto at = [&d](int x, int y) -> float& { return d[y * PictureWidth + x]; };
-  for (int y = 0; y < PictureHeight; ++y) {
-    for (int x = 0; x < PictureWidth; ++x) {
-      if (mask.Has(x, y)) at(x, y) = 0;
-    }
-  }
-  for (int y = 0; y < PictureHeight; ++y) {
-    for (int x = 0; x < PictureWidth; ++x) {
-      float& here = at(x, y);
-      if (x > 0) here = std::min(here, at(x - 1, y) + Across);
-      if (y > 0) {
-        here = std::min(here, at(x, y - 1) + Down);
-        if (x > 0) here = std::min(here, at(x - 1, y - 1) + Slant);
-        if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y - 1) + Slant);
-      }
-    }
-  }
-  for (int y = PictureHeight - 1; y >= 0; --y) {
-    for (int x = PictureWidth - 1; x >= 0; --x) {
-      float& here = at(x, y);
-      if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y) + Across);
-      if (y + 1 < PictureHeight) {
-        here = std::min(here, at(x, y + 1) + Down);
-        if (x + 1 < PictureWidth) here = std::min(here, at(x + 1, y + 1) + Slant);
-        if (x > 0) here = std::min(here, at(x - 1, y + 1) + Slant);
-      }
-    }
-  }
-  return d;
-}
-
 Mask Smoothed(const Mask& mask, int passes) {
   Mask smooth = mask;
   for (int pass = 0; pass < passes; ++pass) {
@@ -115,14 +80,14 @@ Mask Streams(const Mask& clear, int size, double width, uint32_t seed) {
   return streams;
 }
 
-void Mist(Canvas& canvas, const Mask& clear, uint32_t seed) {
+void Mist(Canvas& canvas, const Mask& clear, double cover, uint32_t seed) {
   const std::vector<float> distance = DistanceFrom(clear);
   for (int y = 0; y <= LandBottom; ++y) {
     for (int x = 0; x < PictureWidth; ++x) {
       // Long low banks, thinning towards their edges and before the paths.
       const double room = std::clamp((distance[y * PictureWidth + x] - 2) / 14.0, 0.0, 1.0);
       const double bank = (SmoothNoise(x, y * 5, 120, seed) * 0.8 +
-                           SmoothNoise(x, y * 2, 30, seed + 1) * 0.2 - 0.52) *
+                           SmoothNoise(x, y * 2, 30, seed + 1) * 0.2 - (1 - cover)) *
                           room;
       if (bank > 0.3 || (bank > 0.06 && Checker(x, y))) canvas.Set(x, y, LightGrey);
     }
