@@ -94,7 +94,12 @@ int main(int argc, char** argv) {
     if (!options["--trace"].empty()) trace.emplace(options["--trace"]);
     const replay::ReplayResult result =
         replay::PlayReplay(*script, pictures, trace ? &trace->Stream() : nullptr);
-    if (!result.Failure.empty()) std::cerr << program << ": " << result.Failure << "\n";
+    // A refused `set` is reported as the script's faulty lines are.
+    if (result.ExitCode == frontend::ExitUsage) {
+      std::cerr << result.Failure << "\n";
+    } else if (!result.Failure.empty()) {
+      std::cerr << program << ": " << result.Failure << "\n";
+    }
     if (trace) trace->Finish();
     if (!options["--state"].empty()) frontend::WriteOutput(options["--state"], replay::DumpState());
     if (!options["--shot"].empty())

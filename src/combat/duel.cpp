@@ -81,7 +81,7 @@ void TakeSpoils(const DuelState& duel) {
   const bool challengedLost = Players[duel.Challenged].LifePoints == BadlyWounded;
   PlayerRecord& loser = challengedLost ? Players[duel.Challenged] : CurrentHero();
   PlayerRecord& winner = challengedLost ? CurrentHero() : Players[duel.Challenged];
-  // A hero can start below 1 life point only from an edited save; he is worth nothing then, not
+  // A hero can start below 1 life point only from a replay's set; he is worth nothing then, not
   // a wrapped 65535.
   const int experience = std::max<int>(
       0, challengedLost ? duel.ChallengedStartLifePoints : duel.CurrentStartLifePoints);

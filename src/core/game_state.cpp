@@ -88,3 +88,7 @@ void InitHero(int p) {
     hero.Speed = start.Speed;
   }
 }
+
+uint8_t SpellsKnownOf(int race) {
+  return race >= 1 && race <= 4 ? RaceStarts[race].SpellsKnown : 0;
+}

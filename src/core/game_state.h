@@ -70,3 +70,6 @@ void ResetGameState();
 
 // The start values of hero p; Name and Race must already be set.
 void InitHero(int p);
+
+// The number of race spells that a hero of race 1..4 knows; nothing changes it in play.
+uint8_t SpellsKnownOf(int race);

@@ -17,6 +17,9 @@ inline constexpr uint8_t SpeedReady = 1;
 inline constexpr uint8_t MagicSleepReady = 2;
 inline constexpr uint8_t LightningReady = 4;
 
+// The bits of the three counters; bits 6 and 7 are always 0 in the game's own play.
+inline constexpr uint8_t ChargeCounterBits = 0x3F;
+
 // The charges of spell 1..3.
 int ChargesOf(uint8_t spellCharges, int spell);
 int ChargesInAll(uint8_t spellCharges);

@@ -64,7 +64,7 @@ void PayIn(PlayerRecord& hero) {
 }
 
 // Gold holds at most 65535 T: what it cannot take stays in the account. An overdrawn account
-// (only an edited save holds one) gives nothing.
+// (only a replay's set makes one) gives nothing.
 void TakeOut(PlayerRecord& hero) {
   const int taken = std::clamp<int>(hero.BankBalance, 0, MostGold - hero.Gold);
   pc::OutTextXY(10, AnswerRow, hero.Name + " hebt ");

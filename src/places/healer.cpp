@@ -43,7 +43,7 @@ void VisitHealer() {
   OpenSmallDialog();
   pc::OutTextXY(10, 5, "Gold: " + std::to_string(hero.Gold));
   // Counted in full: a loss of 256 or more is not taken for a small one, and a hero above his
-  // maximum (only an edited save holds one) has lost nothing (see docs/deviations.md).
+  // maximum (only a replay's set makes one) has lost nothing (see docs/deviations.md).
   const int loss = hero.MaxLifePoints - hero.LifePoints;
   bool wait = true;
   if (loss <= 0) {

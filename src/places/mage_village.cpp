@@ -41,7 +41,8 @@ void Sell(PlayerRecord& hero, int spell) {
   } else if (hero.Gold < ChargePrice) {
     pc::OutTextXY(10, AnswerRow, "Zu teuer !");
   } else {
-    hero.SpellCharges = AddCharges(hero.SpellCharges, spell, 1);
+    // The counters alone are stored back, counter 1 + 4 x counter 2 + 16 x counter 3.
+    hero.SpellCharges = AddCharges(hero.SpellCharges, spell, 1) & ChargeCounterBits;
     pc::OutTextXY(10, AnswerRow, SpellNames[spell]);
     PayGold(hero, ChargePrice);
     ClearDialogLine(GoldRow);

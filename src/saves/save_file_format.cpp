@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "saves/save_file_checks.h"
+#include "saves/game_limits.h"
 
 namespace {
 // The lines before the heroes, in file order. Game is StoredGame, const when writing.

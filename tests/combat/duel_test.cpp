@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 With({{10, 85, "Anna`s Gegner verliert 10 Lebenspunkt(e)."}}, AnnaLoses(1, 0)),
                 {1, 30, 0, 1, 0, 8}},
-        // Only an edited save holds such a hero; he must not be worth a wrapped 65535.
+        // Only a replay's set makes such a hero; he must not be worth a wrapped 65535.
         EndCase{"ALoserWhoStartedBelowOneIsWorthNothing",
                 {.Experience = 20},
                 {.LifePoints = -3, .Gold = 4},

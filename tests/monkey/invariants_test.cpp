@@ -30,22 +30,41 @@ void StartTwoHeroes() {
 }
 
 struct Breach {
-  const char* Rule;
+  const char* Report;  // what the monkey reports
   Moment When;
   std::function<void(Watch&)> Break;
 };
 
+const std::string AtThePrompt =
+    "the game at the command prompt keeps every limit of a saved game: ";
+const std::string Throughout = "the rules between a game's values hold throughout play: ";
+
+// The limits themselves are tested with the loader; here, that the monkey looks at them at the
+// prompt and at the lasting ones after every input, and names the limit broken.
 const Breach Breaches[] = {
-    {"CurrentPlayer is one of the heroes in play", Moment::CommandPrompt,
+    {"CurrentPlayer is at most PlayerCount", Moment::CommandPrompt,
      [](Watch&) { CurrentPlayer = 3; }},
-    {"every hero stands on a field of his map", Moment::CommandPrompt,
+    {"PlayerCount lies in 1..4", Moment::CommandPrompt, [](Watch&) { PlayerCount = 5; }},
+    {"Players[2]: he stands where a walk can leave him on his map", Moment::CommandPrompt,
      [](Watch&) { Players[2].X += 20; }},
-    {"the game at the command prompt is one a slot file may hold", Moment::CommandPrompt,
+    {"Players[1].Weapon lies in 0..10", Moment::CommandPrompt,
      [](Watch&) { Players[1].Weapon = 11; }},
-    {"LifePoints lie in 1..MaxLifePoints outside fights", Moment::CommandPrompt,
+    {"Players[2]: LifePoints are at most MaxLifePoints", Moment::CommandPrompt,
      [](Watch&) { Players[2].LifePoints = 41; }},
-    {"LifePoints lie in 1..MaxLifePoints outside fights", Moment::CommandPrompt,
+    {"Players[1].LifePoints lies in 1..32767", Moment::CommandPrompt,
      [](Watch&) { Players[1].LifePoints = 0; }},
+    {"Players[2].RestCount lies in 0..2", Moment::CommandPrompt,
+     [](Watch&) { Players[2].RestCount = 3; }},
+    {"Players[1].SpellCharges hold at most 3 charges in all", Moment::EveryInput,
+     [](Watch&) { Players[1].SpellCharges = 0x0D; }},
+    {"TollFields[3].Owner holds bit 2 of his TollBits", Moment::EveryInput,
+     [](Watch&) {
+       TollFields[3].Owner = 2;
+       Players[2].TollBits = 1 << 3;
+     }},
+    {"no two heroes hold bit 8 of TollBits", Moment::EveryInput,
+     [](Watch&) { Players[1].TollBits = Players[2].TollBits = 1 << 8; }},
+    {"PlayerCount lies in 1..4", Moment::EveryInput, [](Watch&) { PlayerCount = 5; }},
     {"Gold and Experience never wrap round", Moment::EveryInput,
      [](Watch& watch) {
        watch.Before[2].Gold = 65530;
@@ -56,18 +75,6 @@ const Breach Breaches[] = {
        watch.Before[1].Experience = 65000;
        Players[1].Experience = 400;
      }},
-    {"a hero holds at most 3 spell charges in all", Moment::EveryInput,
-     [](Watch&) { Players[1].SpellCharges = 0x0D; }},
-    {"RestCount is at most 2", Moment::EveryInput, [](Watch&) { Players[2].RestCount = 3; }},
-    {"the owner of toll field k holds bit k - 1 of his TollBits", Moment::EveryInput,
-     [](Watch&) {
-       TollFields[3].Owner = 2;
-       Players[2].TollBits = 1 << 3;
-     }},
-    {"the owner of toll field k holds bit k - 1 of his TollBits", Moment::EveryInput,
-     [](Watch&) { TollFields[1].Owner = 3; }},
-    {"no toll bit is held by two heroes", Moment::EveryInput,
-     [](Watch&) { Players[1].TollBits = Players[2].TollBits = 1 << 8; }},
     {"every saved slot loads back to the game that was saved", Moment::AfterSave,
      [](Watch& watch) {
        watch.SavedFiles = {FormatSaveFile(CaptureGame()), "not a game"};
@@ -88,28 +95,39 @@ TEST(MonkeyInvariants, AGameInOrderKeepsEveryRule) {
   watch.AtCommandPrompt = true;
   watch.Before = Players;
   watch.BeforeKept = true;
-  // A hero who fell starts again with nothing; that is no wrap.
-  watch.Before[1].Gold = 60000;
-  Players[1].Gold = 0;
   watch.SavedFiles = {FormatSaveFile(CaptureGame())};
   for (const Moment moment : {Moment::EveryInput, Moment::CommandPrompt, Moment::AfterSave}) {
-    const monkey::Invariant* broken = BrokenInvariant(moment, watch);
-    EXPECT_EQ(broken, nullptr) << broken->Rule;
+    EXPECT_EQ(BrokenInvariant(moment, watch), "");
   }
 }
 
 TEST(MonkeyInvariants, EachRuleIsBrokenByWhatItForbids) {
   for (const Breach& breach : Breaches) {
-    SCOPED_TRACE(breach.Rule);
+    SCOPED_TRACE(breach.Report);
     StartTwoHeroes();
     Watch watch;
     watch.Before = Players;
     watch.BeforeKept = true;
     breach.Break(watch);
-    const monkey::Invariant* broken = BrokenInvariant(breach.When, watch);
-    ASSERT_NE(broken, nullptr);
-    EXPECT_EQ(std::string(broken->Rule), breach.Rule);
+    const std::string broken = BrokenInvariant(breach.When, watch);
+    EXPECT_TRUE(broken == breach.Report || broken == AtThePrompt + breach.Report ||
+                broken == Throughout + breach.Report)
+        << broken;
   }
+}
+
+// Losing everything is a loss, however much it was: a duel's loser with 40,000 Taler, a hero who
+// fell with 60,000 experience points.
+TEST(MonkeyInvariants, ALossOfEverythingIsNoWrap) {
+  StartTwoHeroes();
+  Watch watch;
+  watch.Before = Players;
+  watch.BeforeKept = true;
+  watch.Before[1].Gold = 40000;
+  Players[1].Gold = 0;
+  watch.Before[2].Experience = 60000;
+  watch.Before[2].Gold = 32768;
+  EXPECT_EQ(BrokenInvariant(Moment::EveryInput, watch), "");
 }
 
 TEST(MonkeyInvariants, NoWrapIsSeenAcrossALoad) {
@@ -119,7 +137,7 @@ TEST(MonkeyInvariants, NoWrapIsSeenAcrossALoad) {
   watch.Before[1].Gold = 65000;
   Players[1].Gold = 12;
   watch.BeforeKept = false;
-  EXPECT_EQ(BrokenInvariant(Moment::EveryInput, watch), nullptr);
+  EXPECT_EQ(BrokenInvariant(Moment::EveryInput, watch), "");
 }
 
 }  // namespace

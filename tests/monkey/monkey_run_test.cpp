@@ -34,9 +34,11 @@ TEST(MonkeyRun, ChecksAScriptAfterEveryInput) {
   const std::string start = game_script::NewGame(1);
   EXPECT_EQ(monkey::CheckScriptAlone(LinesOf(start + "key W\nidle 1000\n")), "");
   EXPECT_EQ(monkey::CheckScriptAlone(LinesOf(start + "set Players[1].RestCount 3\nkey W\n")),
-            "RestCount is at most 2");
+            "the game at the command prompt keeps every limit of a saved game: "
+            "Players[1].RestCount lies in 0..2");
   EXPECT_EQ(monkey::CheckScriptAlone(LinesOf(start + "set Players[1].X 1000\nkey x\n")),
-            "every hero stands on a field of his map");
+            "the game at the command prompt keeps every limit of a saved game: "
+            "Players[1]: he stands where a walk can leave him on his map");
   EXPECT_EQ(monkey::CheckScriptAlone({"key x", "click 100 100", "key n"}), "the run stalled");
 }
 

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WithdrawalCase{"Whole", 40, 32767, "32767 T ab.", 32807, 0},
                       WithdrawalCase{"MoreThanTheGoldHolds", 65000, 1000, "535 T ab.", 65535, 465},
                       WithdrawalCase{"GoldFull", 65535, 20, "0 T ab.", 65535, 20},
-                      // Only an edited save holds an overdrawn account.
+                      // Only a replay's set makes an overdrawn account.
                       WithdrawalCase{"Overdrawn", 40, -50, "0 T ab.", 40, -50}),
     CaseName());
 

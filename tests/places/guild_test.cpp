@@ -20,8 +20,10 @@ constexpr char Welcome[] = "Hans ist in der Gilde der Abenteurer.";
 constexpr char HansTurn[] = "Hans ist an der Reihe.";
 
 // A new hero stands on field 27 of map 2, right below the guild.
+// His life points and hit chance are odd ones, to be seen unchanged after a rise.
 std::string IntoTheGuild(int level, int experience, int gold, int formula = 0) {
-  return NewGame(1) + Set("Players[1].Level", std::to_string(level)) +
+  return NewGame(1) + Set("Players[1].MaxLifePoints", "57") + Set("Players[1].HitChance", "83") +
+         Set("Players[1].Level", std::to_string(level)) +
          Set("Players[1].Experience", std::to_string(experience)) +
          Set("Players[1].Gold", std::to_string(gold)) +
          Set("Players[1].FormulaBits", std::to_string(formula)) + Walk(3, "U");
@@ -63,8 +65,11 @@ TEST_P(GuildVisit, TellsWhatTheHeroLacksOrOffersTheNextLevel) {
   }
   EXPECT_EQ(Number(run, "Players[1].Level"), c.LevelAfter);
   EXPECT_EQ(Number(run, "Players[1].Gold"), c.GoldAfter);
-  // Experience is what a hero must have, not what he pays.
+  // Experience is what a hero must have, not what he pays; a rise gives neither life points nor
+  // a better hit chance.
   EXPECT_EQ(Number(run, "Players[1].Experience"), c.Experience);
+  EXPECT_EQ(Number(run, "Players[1].MaxLifePoints"), 57);
+  EXPECT_EQ(Number(run, "Players[1].HitChance"), 83);
   // Out in front of the guild, on field 27, with the walk over.
   EXPECT_EQ(Number(run, "Players[1].X"), Boards[StartMap][StartField].X);
   EXPECT_EQ(Number(run, "Players[1].Y"), Boards[StartMap][StartField].Y);

@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"TooLittleGold", 24, 0, Key("1"), "Zu teuer !", 24, 0},
         PurchaseCase{"ExactlyTheGold", 25, 0, Key("1"), "Teleportation", 0, 1},
         PurchaseCase{"SecondSpellOntoOneTeleportation", 100, 1, Key("2"), "Heilung      ", 75, 5},
+        // Only the three counters are stored back: bits 6 and 7 go.
+        PurchaseCase{"TheCountersAloneAreStored", 25, 64, Key("1"), "Teleportation", 0, 1},
+        PurchaseCase{"TheCountersAloneAreStoredWithBothHighBits", 25, 0xC4, Key("3"),
+                     "Feuerball    ", 0, 4 + 16},
         PurchaseCase{"ClickOnTheFirstRowOfOffer2", 100, 0, "click 300 134\nidle 1\n",
                      "Heilung      ", 75, 4},
         PurchaseCase{"ClickOnTheLastRowOfOffer3", 100, 0, "click 300 153\nidle 1\n",

@@ -35,7 +35,12 @@ inline std::string Keys(std::initializer_list<std::string> keys) {
 }
 
 inline std::string Gold(int taler) { return SetHero("Gold", std::to_string(taler)); }
-inline std::string Race(int race) { return SetHero("Race", std::to_string(race)); }
+// The hero's race, with the race spells that go with it, so that a game saved then can be loaded.
+inline std::string Race(int race) {
+  return SetHero("Race", std::to_string(race)) +
+         SetHero("SpellsKnown", std::to_string(SpellsKnownOf(race))) +
+         SetHero("SpellsReady", std::to_string((1 << SpellsKnownOf(race)) - 1));
+}
 
 // The lines drawn at dialog column 10, the first at row `top`, each next one 10 rows lower; an
 // empty string stands for a row left blank.

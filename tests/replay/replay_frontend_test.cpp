@@ -47,6 +47,38 @@ TEST(ReplayFrontendTest, CatalogueIndicesBeyondTheTablesAreScriptErrors) {
   EXPECT_TRUE(run.Trace.empty());
 }
 
+// Each value in its range, but the game as a whole is none the program can go on with: the run
+// ends before the game takes the next key, with exit code 2 and the line of the last `set`.
+TEST(ReplayFrontendTest, ASetGameThatCannotGoOnEndsTheRunBeforeTheNextInput) {
+  const int next =
+      1 + static_cast<int>(std::count(ToTheTurnPrompt.begin(), ToTheTurnPrompt.end(), '\n'));
+  struct Case {
+    const char* Sets;
+    int LastSet;  // counted from the first line after the new game
+    const char* Unless;
+  };
+  const Case cases[] = {
+      {"set CurrentPlayer 3\n", 0, "CurrentPlayer is at most PlayerCount"},
+      // The second hero was never made: he has no level.
+      {"set PlayerCount 2\nset Players[2].Name Bert\n", 1, "Players[2].Level lies in 1..13"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Sets);
+    const ReplayRun run = RunReplay(ToTheTurnPrompt + c.Sets + "key A\nidle 100\nkey Esc\n");
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Errors, "line " + std::to_string(next + c.LastSet) +
+                              ": set: the game cannot go on unless " + c.Unless + "\n");
+    ASSERT_FALSE(run.Trace.empty());
+    EXPECT_TRUE(run.Trace.back().ends_with(" refused")) << run.Trace.back();
+    EXPECT_FALSE(Contains(run.Trace, " key A"));
+  }
+  // Set one after the other, the two make a game of two heroes.
+  const ReplayRun twoHeroes =
+      RunReplay(ToTheTurnPrompt + "set PlayerCount 2\nset Players[2].Level 1\nkey W\nidle 100\n");
+  EXPECT_EQ(twoHeroes.ExitCode, 0) << twoHeroes.Errors;
+  EXPECT_EQ(twoHeroes.State.at("CurrentPlayer"), "2");
+}
+
 TEST(ReplayFrontendTest, InputTheGameNeverTakesStallsTheRun) {
   // The load question reads only the keyboard.
   const ReplayRun run = RunReplay("key x\nclick 100 100\nkey n\n");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_state.h"
@@ -46,6 +47,24 @@ inline std::string HeroAt(const std::string& x, const std::string& y, const std:
   lines[HeroLine(20) - 1] = y;
   lines[HeroLine(21) - 1] = picture;
   lines[HeroLine(22) - 1] = region;
+  return FileOf(lines);
+}
+
+// Hans with several lines changed: (line, value) pairs.
+inline std::string HansWithLines(const std::vector<std::pair<int, std::string>>& changes) {
+  std::vector<std::string> lines = HansLines();
+  for (const auto& [line, value] : changes) lines[line - 1] = value;
+  return FileOf(lines);
+}
+
+// Hans and his twin brother Hein, with the lines of both heroes changed alike.
+inline std::string HansAndHeinWith(int heroLine, const std::string& value) {
+  std::vector<std::string> lines = HansLines();
+  lines[36] = "2";
+  lines[HeroLine(heroLine) - 1] = value;
+  std::vector<std::string> hein(lines.begin() + HeroLine(1) - 1, lines.end());
+  hein[0] = "Hein";
+  lines.insert(lines.end(), hein.begin(), hein.end());
   return FileOf(lines);
 }
 
@@ -133,6 +152,36 @@ inline std::vector<DamagedFile> DamagedFiles() {
       {"HasHorse 2", HansWith(HeroLine(17), "2")},
       {"PicturesOff above 255", HansWith(42, "256")},
       {"the hero's last line above 255", HansWith(HeroLine(27), "256")},
+      // Games that no play leads to.
+      {"toll field 1 held by Hans without his toll bit", HansWith(4, "1")},
+      {"one toll bit held by two heroes", HansAndHeinWith(25, "4")},
+      {"a toll bit beyond the nine fields", HansWith(HeroLine(25), "512")},
+      {"a negative toll bit word", HansWith(HeroLine(25), "-32768")},
+      {"life points 0", HansWith(HeroLine(3), "0")},
+      {"negative life points", HansWith(HeroLine(3), "-5")},
+      {"life points above the maximum", HansWith(HeroLine(3), "41")},
+      {"a maximum of 0 life points", HansWithLines({{HeroLine(3), "0"}, {HeroLine(4), "0"}})},
+      {"a hit chance of 101", HansWith(HeroLine(9), "101")},
+      {"a hit chance of 255", HansWith(HeroLine(9), "255")},
+      {"a Zwerg with a spell ready that he does not know", HansWith(HeroLine(15), "3")},
+      {"a Zwerg who knows two race spells",
+       HansWithLines({{HeroLine(15), "3"}, {HeroLine(16), "2"}})},
+      {"a Krieger who can cast", HansWithLines({{HeroLine(2), "1"}, {HeroLine(16), "0"}})},
+      {"a spell charge in bit 6", HansWith(HeroLine(13), "65")},
+      {"formula bit 15", HansWith(HeroLine(24), "32768")},
+      {"every formula bit and bit 15", HansWith(HeroLine(24), "65535")},
+      {"an overdrawn bank account", HansWith(HeroLine(23), "-1")},
+      {"PicturesOff 2", HansWith(42, "2")},
+      {"PicturesOff 255", HansWith(42, "255")},
+      {"portrait picture 17, which the game does not have", HansWith(HeroLine(27), "17")},
+      {"portrait picture 255", HansWith(HeroLine(27), "255")},
+      {"a NUL in the name", HansWith(HeroLine(1), std::string("Ha\0ns", 5))},
+      {"an Esc in the name", HansWith(HeroLine(1), "Ha\x1bns")},
+      {"a carriage return inside the name", HansWith(HeroLine(1), "Ha\rns")},
+      {"x 3 pixels beside the start field, where no walk leaves him",
+       HansWith(HeroLine(19), "364")},
+      {"y 3 pixels beside the start field, where no walk leaves him",
+       HansWith(HeroLine(20), "113")},
   };
 }
 

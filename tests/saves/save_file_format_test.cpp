@@ -31,7 +31,7 @@ PlayerRecord Wanderer(const std::string& name, uint8_t race) {
   PlayerRecord hero;
   hero.Name = name;
   hero.Race = race;
-  hero.LifePoints = -5;
+  hero.LifePoints = 5;
   hero.MaxLifePoints = 61;
   hero.Level = 13;
   hero.Weapon = 10;
@@ -43,14 +43,14 @@ PlayerRecord Wanderer(const std::string& name, uint8_t race) {
   hero.Gold = 65535;
   hero.SpellCharges = 33;
   hero.Spare1 = 250;
-  hero.SpellsReady = 6;
-  hero.SpellsKnown = 2;
+  // The race spells go with the race; the hero has used the first of them.
+  hero.SpellsKnown = SpellsKnownOf(race);
+  hero.SpellsReady = static_cast<uint8_t>(((1 << hero.SpellsKnown) - 1) & ~1);
   hero.HasHorse = true;
   hero.Speed = 8;
   PutOnField(hero, 7, 20);
-  hero.BankBalance = -1200;
+  hero.BankBalance = 1200;
   hero.FormulaBits = 0x7FFF;
-  hero.TollBits = -32768;
   hero.RestCount = 2;
   hero.PortraitPicture = 9;
   return hero;
@@ -67,6 +67,7 @@ TEST(SaveFileFormat, WritesEveryFieldOnItsOwnLineInFull) {
   Players[1] = Wanderer(" Kai Uwe ", 3);
   TollFields[4].GuardLevel = 4;
   TollFields[4].Owner = 1;
+  Players[1].TollBits = 1 << 3;
   HasWalked = 1;
   PicturesOff = 0;
   std::vector<std::string> expected = HansLines();
@@ -77,8 +78,8 @@ TEST(SaveFileFormat, WritesEveryFieldOnItsOwnLineInFull) {
   expected[41] = "0";  // PicturesOff
   // clang-format off
   const char* heroLines[] = {
-      " Kai Uwe ", "3", "-5", "61", "13", "10", "5", "3", "95", "8", "40000", "65535", "33",
-      "250", "6", "2", "1", "8", "376", "258", "7", "1", "-1200", "32767", "-32768", "2", "0"};
+      " Kai Uwe ", "3", "5", "61", "13", "10", "5", "3", "95", "8", "40000", "65535", "33",
+      "250", "2", "2", "1", "8", "376", "258", "7", "1", "1200", "32767", "8", "2", "0"};
   // clang-format on
   expected.insert(expected.end(), std::begin(heroLines), std::end(heroLines));
   EXPECT_EQ(SaveFileOfTheGame(), FileOf(expected));
@@ -91,16 +92,18 @@ TEST(SaveFileFormat, FourHeroesComeBackWithEveryStoredField) {
   Players[2] = Wanderer("Bo", 2);
   PutOnField(Players[2], 5, 58);
   Players[2].Experience = 32768;
-  Players[2].LifePoints = -32768;
+  Players[2].LifePoints = 1;
   Players[3] = Wanderer("Cleo", 3);
   PutOnField(Players[3], 11, 59);
   Players[3].HasHorse = false;
   Players[4] = Wanderer("Dietrich", 4);
   PutOnField(Players[4], 4, 2);  // at the top of the screen
+  // Hero p holds the toll fields p and p + 5.
   for (int k = 1; k <= TollFieldCount; ++k) {
     TollFields[k].GuardLevel = static_cast<uint8_t>(k % 5);
     TollFields[k].Owner = static_cast<uint8_t>(k % 5);
   }
+  for (int p = 1; p <= 4; ++p) Players[p].TollBits = static_cast<int16_t>(0x21 << (p - 1));
   CurrentPlayer = 3;
   HasCast = 1;
   HasWalked = 1;
@@ -120,7 +123,7 @@ TEST(SaveFileFormat, FourHeroesComeBackWithEveryStoredField) {
   EXPECT_EQ(Players[1].Name, " Anna Lena  ");
   EXPECT_EQ(Players[2].Experience, 32768);
   EXPECT_EQ(Players[2].Gold, 65535);
-  EXPECT_EQ(Players[2].LifePoints, -32768);
+  EXPECT_EQ(Players[2].LifePoints, 1);
   EXPECT_EQ(Players[4].Y, 16);
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(Players[p].PortraitPicture, 0) << "hero " << p;
   EXPECT_EQ(GameOver, 0);
@@ -165,11 +168,9 @@ TEST(SaveFileFormat, ReadsFilesThatOnlyLookDifferent) {
        "Hans Christi"},
       {"a name with an umlaut", HansWith(HeroLine(1), "J\x94rg"), HeroLine(1), "J\x94rg"},
       {"leading zeros", HansWith(HeroLine(5), "013"), HeroLine(5), "13"},
-      {"x 3 pixels beside the field", HansWith(HeroLine(19), "364"), HeroLine(19), "364"},
-      {"y 3 pixels beside the field", HansWith(HeroLine(20), "113"), HeroLine(20), "113"},
       {"a word after the number", HansWith(HeroLine(12), "42 Taler"), HeroLine(12), "42"},
       {"a blank after the number", HansWith(HeroLine(2), "2 "), HeroLine(2), "2"},
-      {"a tab and more after the number", HansWith(HeroLine(3), "-5\tLeben, 7"), HeroLine(3), "-5"},
+      {"a tab and more after the number", HansWith(HeroLine(3), "5\tLeben, 7"), HeroLine(3), "5"},
       {"a word after a flag", HansWith(39, "1 ja"), 39, "1"},
   };
   for (const Case& c : cases) {

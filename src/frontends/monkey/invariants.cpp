@@ -3,11 +3,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
-#include "core/board_data.h"
-#include "core/find_field.h"
-#include "core/spell_charges.h"
-#include "saves/save_file_checks.h"
+#include "saves/game_limits.h"
 #include "saves/save_file_format.h"
 #include "saves/stored_game.h"
 
@@ -15,7 +13,6 @@ namespace monkey {
 
 namespace {
 
-constexpr int MaxRestCount = 2;
 constexpr int HalfOfSixteenBits = 32768;
 
 int HeroesInPlay() { return std::min<int>(PlayerCount, MaxPlayers); }
@@ -28,83 +25,55 @@ bool EveryHero(Rule holds) {
   return true;
 }
 
-bool OnAFieldOfHisMap(const PlayerRecord& hero) {
-  return hero.Picture >= 1 && hero.Picture <= MapCount &&
-         hero.Region == RegionOfMap(hero.Picture) && FieldAt(hero.Picture, hero.X, hero.Y) != 0;
+// A gain beyond 65535 that wrapped round shows as a fall by half the range or more that leaves
+// something. No loss that large leaves anything: a duel's loser gives up all his Taler, a hero who
+// falls starts again with nothing, and no price or payment reaches 32768.
+bool Wrapped(unsigned before, unsigned now) {
+  return before > now && before - now >= HalfOfSixteenBits && now != 0;
 }
-
-// A gain beyond 65535 that wrapped round shows as a fall by more than half the range; a hero who
-// fell and starts again has nothing at all.
-bool Wrapped(unsigned before, unsigned now, const PlayerRecord& hero) {
-  const bool startsAgain = hero.Level == 1 && hero.Experience == 0 && hero.Gold == 0;
-  return before > now && before - now >= HalfOfSixteenBits && !startsAgain;
-}
-
-bool HoldsTollBit(int p, int k) { return (Players[p].TollBits & (1 << (k - 1))) != 0; }
 
 bool SavedFileLoadsAsTheGame(const std::string& bytes) {
   const std::optional<StoredGame> loaded = ParseSaveFile(bytes);
   return loaded && FormatSaveFile(*loaded) == bytes && FormatSaveFile(CaptureGame()) == bytes;
 }
 
+std::optional<std::string> Unless(bool holds) {
+  return holds ? std::nullopt : std::optional<std::string>("");
+}
+
+// What the table of a game's limits found broken, if anything.
+std::optional<std::string> Found(std::string broken) {
+  return broken.empty() ? std::nullopt : std::optional<std::string>(std::move(broken));
+}
+
+// The game as a slot file would hold it. A PlayerCount beyond the four heroes is kept without
+// them, for the table to name it.
+StoredGame GameNow() {
+  if (PlayerCount <= MaxPlayers) return CaptureGame();
+  StoredGame game;
+  game.PlayerCount = PlayerCount;
+  return game;
+}
+
 const Invariant Table[] = {
-    {"CurrentPlayer is one of the heroes in play", Moment::CommandPrompt,
+    {"the game at the command prompt keeps every limit of a saved game", Moment::CommandPrompt,
+     [](const Watch&) { return Found(BrokenLimit(GameNow(), Strictness::Play)); }},
+    {"the rules between a game's values hold throughout play", Moment::EveryInput,
      [](const Watch&) {
-       return PlayerCount >= 1 && PlayerCount <= MaxPlayers && CurrentPlayer >= 1 &&
-              CurrentPlayer <= PlayerCount;
-     }},
-    {"every hero stands on a field of his map", Moment::CommandPrompt,
-     [](const Watch&) {
-       return EveryHero([](int, const PlayerRecord& hero) { return OnAFieldOfHisMap(hero); });
-     }},
-    {"the game at the command prompt is one a slot file may hold", Moment::CommandPrompt,
-     [](const Watch&) { return IsPlayable(CaptureGame()); }},
-    {"LifePoints lie in 1..MaxLifePoints outside fights", Moment::CommandPrompt,
-     [](const Watch&) {
-       return EveryHero([](int, const PlayerRecord& hero) {
-         return hero.LifePoints >= 1 && hero.LifePoints <= hero.MaxLifePoints;
-       });
+       return Found(PlayerCount > MaxPlayers ? std::string("PlayerCount lies in 1..4")
+                                             : BrokenLastingRule(GameNow()));
      }},
     {"Gold and Experience never wrap round", Moment::EveryInput,
      [](const Watch& watch) {
-       return !watch.BeforeKept || EveryHero([&watch](int p, const PlayerRecord& hero) {
+       return Unless(!watch.BeforeKept || EveryHero([&watch](int p, const PlayerRecord& hero) {
          const PlayerRecord& before = watch.Before[p];
-         return !Wrapped(before.Gold, hero.Gold, hero) &&
-                !Wrapped(before.Experience, hero.Experience, hero);
-       });
-     }},
-    {"a hero holds at most 3 spell charges in all", Moment::EveryInput,
-     [](const Watch&) {
-       return EveryHero([](int, const PlayerRecord& hero) {
-         return ChargesInAll(hero.SpellCharges) <= MaxCharges;
-       });
-     }},
-    {"RestCount is at most 2", Moment::EveryInput,
-     [](const Watch&) {
-       return EveryHero(
-           [](int, const PlayerRecord& hero) { return hero.RestCount <= MaxRestCount; });
-     }},
-    {"the owner of toll field k holds bit k - 1 of his TollBits", Moment::EveryInput,
-     [](const Watch&) {
-       for (int k = 1; k <= TollFieldCount; ++k) {
-         const int owner = TollFields[k].Owner;
-         if (owner != 0 && (owner > HeroesInPlay() || !HoldsTollBit(owner, k))) return false;
-       }
-       return true;
-     }},
-    {"no toll bit is held by two heroes", Moment::EveryInput,
-     [](const Watch&) {
-       for (int k = 1; k <= TollFieldCount; ++k) {
-         int holders = 0;
-         for (int p = 1; p <= HeroesInPlay(); ++p) holders += HoldsTollBit(p, k) ? 1 : 0;
-         if (holders > 1) return false;
-       }
-       return true;
+         return !Wrapped(before.Gold, hero.Gold) && !Wrapped(before.Experience, hero.Experience);
+       }));
      }},
     {"every saved slot loads back to the game that was saved", Moment::AfterSave,
      [](const Watch& watch) {
-       return std::all_of(watch.SavedFiles.begin(), watch.SavedFiles.end(),
-                          SavedFileLoadsAsTheGame);
+       return Unless(
+           std::all_of(watch.SavedFiles.begin(), watch.SavedFiles.end(), SavedFileLoadsAsTheGame));
      }},
 };
 
@@ -112,11 +81,14 @@ const Invariant Table[] = {
 
 std::span<const Invariant> Invariants() { return Table; }
 
-const Invariant* BrokenInvariant(Moment moment, const Watch& watch) {
+std::string BrokenInvariant(Moment moment, const Watch& watch) {
   for (const Invariant& invariant : Table) {
-    if (invariant.When == moment && !invariant.Holds(watch)) return &invariant;
+    if (invariant.When != moment) continue;
+    const std::optional<std::string> found = invariant.Broken(watch);
+    if (!found) continue;
+    return found->empty() ? invariant.Rule : std::string(invariant.Rule) + ": " + *found;
   }
-  return nullptr;
+  return "";
 }
 
 }  // namespace monkey

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,13 +31,15 @@ enum class Moment {
 struct Invariant {
   const char* Rule;  // what must hold, as a report names it
   Moment When;
-  bool (*Holds)(const Watch& watch);
+  // Nothing while the rule holds; else what exactly is broken, or "" when the rule says it all.
+  std::optional<std::string> (*Broken)(const Watch& watch);
 };
 
 // Every rule, in the order they are checked.
 std::span<const Invariant> Invariants();
 
-// The first rule that the game breaks at this moment, or nullptr.
-const Invariant* BrokenInvariant(Moment moment, const Watch& watch);
+// The first rule that the game breaks at this moment, with what exactly is broken after a colon
+// where the rule covers many (the table of a game's limits); empty while the game keeps them.
+std::string BrokenInvariant(Moment moment, const Watch& watch);
 
 }  // namespace monkey

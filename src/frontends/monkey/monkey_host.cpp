@@ -46,7 +46,7 @@ void MonkeyHost::NotePicture(int number, bool found) {
 }
 
 void MonkeyHost::Check(Moment moment) {
-  if (broken_ == nullptr) broken_ = BrokenInvariant(moment, watch_);
+  if (broken_.empty()) broken_ = BrokenInvariant(moment, watch_);
 }
 
 void MonkeyHost::CommandDue(pc::PollKind kind, bool scriptUsedUp) {
@@ -65,7 +65,7 @@ void MonkeyHost::CommandDue(pc::PollKind kind, bool scriptUsedUp) {
   if (watch_.AtCommandPrompt) watch_.BeforeKept = true;
   watch_.Before = Players;
   // Ends the run as the replay's own endings do; the caller asks Broken().
-  if (broken_ != nullptr) throw pc::PowerOff{0};
+  if (!broken_.empty()) throw pc::PowerOff{0};
   if (scriptUsedUp && chooser_ != nullptr && added_ < budget_) AddCommand(kind);
 }
 

@@ -24,8 +24,8 @@ class MonkeyHost : public replay::ReplayHost {
   void NoteText(int x, int y, int colour, std::string_view cp437) override;
   void NotePicture(int number, bool found) override;
 
-  // The rule the game broke, which ended the run; nullptr while it keeps them all.
-  const Invariant* Broken() const { return broken_; }
+  // The rule the game broke, which ended the run; empty while it keeps them all.
+  const std::string& Broken() const { return broken_; }
   size_t Added() const { return added_; }
 
  protected:
@@ -44,7 +44,7 @@ class MonkeyHost : public replay::ReplayHost {
   bool saveAsked_ = false;  // the slot question of the save command is on the screen
   bool saveDone_ = false;   // the question after it is
   std::array<std::optional<std::string>, 5> slotsBefore_{};
-  const Invariant* broken_ = nullptr;
+  std::string broken_;
 };
 
 }  // namespace monkey

@@ -42,7 +42,7 @@ std::string Play(replay::Script& script, std::vector<std::string>& lines, InputC
   MonkeyHost host(script, lines, chooser, budget);
   const replay::ReplayResult result = replay::PlayReplay(host, pictureDir);
   added = host.Added();
-  return host.Broken() != nullptr ? host.Broken()->Rule : RunFault(result);
+  return !host.Broken().empty() ? host.Broken() : RunFault(result);
 }
 
 }  // namespace

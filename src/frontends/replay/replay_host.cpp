@@ -10,6 +10,8 @@
 #include "frontends/shared/screenshot.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
+#include "saves/game_limits.h"
+#include "saves/stored_game.h"
 
 namespace replay {
 
@@ -114,6 +116,10 @@ void ReplayHost::CarryOutScript(pc::PollKind kind) {
     }
     if (nextKey_ == 0) CommandDue(kind, commands_->At(next_) == nullptr);
     const Command* due = commands_->At(next_);
+    // A script that ends here lets the game go on no further.
+    const bool goesOn = due != nullptr && due->Kind != CommandKind::Set &&
+                        due->Kind != CommandKind::Move && due->Kind != CommandKind::Shot;
+    if (goesOn && setLine_ != 0) CheckSetGame();
     if (due == nullptr) {
       Record("end");
       End(RunEnding::ScriptUsedUp);
@@ -140,6 +146,7 @@ void ReplayHost::CarryOutScript(pc::PollKind kind) {
         continue;
       case CommandKind::Set:
         command.Variable->Assign(command.Value);
+        setLine_ = command.Line;
         break;
       case CommandKind::Shot:
         Shoot(command.File);
@@ -176,6 +183,18 @@ void ReplayHost::Shoot(const std::string& file) {
     failure_ = error.what();
     End(RunEnding::Failed);
   }
+}
+
+// One value at a time may pass through a game that the program cannot run (PlayerCount before the
+// heroes' records); the game as the game goes on with it must be one it can run.
+void ReplayHost::CheckSetGame() {
+  const std::string broken = BrokenLimit(CaptureGame(), Strictness::Run);
+  const int line = setLine_;
+  setLine_ = 0;
+  if (broken.empty()) return;
+  failure_ = "line " + std::to_string(line) + ": set: the game cannot go on unless " + broken;
+  Record("refused");
+  End(RunEnding::Refused);
 }
 
 void ReplayHost::CheckStall() {

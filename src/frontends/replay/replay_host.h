@@ -52,6 +52,8 @@ class ReplayHost : public pc::Host {
   void Type(const TypedKey& key);
   void Click(int x, int y);
   void Shoot(const std::string& file);
+  // Before the game goes on after the `set` commands just carried out.
+  void CheckSetGame();
   void CheckStall();
   [[noreturn]] void End(RunEnding ending);
   // A trace line is built in place: the time, the event, the end of the line.
@@ -62,6 +64,7 @@ class ReplayHost : public pc::Host {
   CommandSource* commands_;
   size_t next_ = 0;     // the command carried out next
   size_t nextKey_ = 0;  // within a Type command
+  int setLine_ = 0;     // of the last `set` not checked yet
   bool idling_ = false;
   uint64_t idleEnd_ = 0;
   uint64_t clock_ = 0;

@@ -9,9 +9,9 @@
 namespace replay {
 
 struct ReplayResult {
-  int ExitCode = 0;     // 0 played, 3 stalled, 1 failed
+  int ExitCode = 0;     // 0 played, 2 a `set` refused, 3 stalled, 1 failed
   std::string Trace;    // UTF-8 lines, when kept
-  std::string Failure;  // what failed, for exit code 1
+  std::string Failure;  // what failed or was refused, for exit codes 1 and 2
 };
 
 class ReplayHost;

@@ -304,6 +304,7 @@ uint32_t CheckScript(std::string_view text, std::vector<Command>* commands,
         seed = ParseSeed(line.Rest, line.Number, seedLine);
       } else if (commands != nullptr) {
         commands->push_back(parser->Parse(line.Rest));
+        commands->back().Line = line.Number;
       } else {
         parser->Parse(line.Rest);
       }
@@ -339,6 +340,7 @@ const Command* ScriptReader::At(size_t index) {
         TakeRawLines(unread_, lineNumber_, SlotLineCount(line.Rest));
       } else if (const CommandParser* parser = FindCommandParser(line.Word)) {
         command_ = parser->Parse(line.Rest);
+        command_.Line = line.Number;
         atEnd_ = false;
         break;
       }

@@ -21,6 +21,7 @@ enum class CommandKind { Type, Click, Move, Idle, Set, Shot };
 
 struct Command {
   CommandKind Kind;
+  int Line = 0;                             // of the script
   std::vector<TypedKey> Keys{};             // Type: one keystroke per poll
   int X = 0, Y = 0;                         // Click, Move
   uint32_t Milliseconds = 0;                // Idle

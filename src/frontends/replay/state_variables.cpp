@@ -2,12 +2,13 @@
 #include "frontends/replay/state_variables.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "core/board_data.h"
 #include "core/game_state.h"
-#include "core/item_catalogue.h"
 #include "frontends/shared/quoted.h"
 #include "platform/mouse_driver.h"
+#include "saves/game_limits.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
 #include "screen/pictures.h"
@@ -27,13 +28,15 @@ StateVariable Number(std::string name, T* field) {
           [field](const StateValue& value) { *field = static_cast<T>(std::get<int64_t>(value)); }};
 }
 
-// An index into a catalogue takes only the values the saved-game loader takes, so that no script
-// makes the game read beyond a table.
+// A value that a saved game stores takes the values the program runs with, from the table of what
+// a game may hold, so that no script makes the game read beyond a table or shift past a byte.
 template <typename T>
-StateVariable Index(std::string name, T* field, IndexRange range) {
-  StateVariable variable = Number(std::move(name), field);
-  variable.Min = range.Min;
-  variable.Max = range.Max;
+StateVariable Stored(const std::string& prefix, const std::string& name, T* field) {
+  StateVariable variable = Number(prefix + name, field);
+  const StoredRanges* ranges = FindStoredRanges(name);
+  if (ranges == nullptr) throw std::logic_error(name + " is no stored number");
+  variable.Min = ranges->Run.Min;
+  variable.Max = ranges->Run.Max;
   return variable;
 }
 
@@ -63,8 +66,8 @@ StateVariable PointerCoordinate(std::string name, int* coordinate, void (*move)(
 }
 
 void AddGlobals(std::vector<StateVariable>& v) {
-  v.push_back(Number("PlayerCount", &PlayerCount));
-  v.push_back(Number("CurrentPlayer", &CurrentPlayer));
+  v.push_back(Stored("", "PlayerCount", &PlayerCount));
+  v.push_back(Stored("", "CurrentPlayer", &CurrentPlayer));
   v.push_back(Number("DiceRoll", &DiceRoll));
   v.push_back(Number("CurrentField", &CurrentField));
   v.push_back(Number("WalkStopped", &WalkStopped));
@@ -72,11 +75,11 @@ void AddGlobals(std::vector<StateVariable>& v) {
   v.push_back(Number("PreviousY", &PreviousY));
   v.push_back(Number("FightWon", &FightWon));
   v.push_back(Number("FirstRound", &FirstRound));
-  v.push_back(Number("GameOver", &GameOver));
-  v.push_back(Number("HasCast", &HasCast));
-  v.push_back(Number("HasWalked", &HasWalked));
+  v.push_back(Stored("", "GameOver", &GameOver));
+  v.push_back(Stored("", "HasCast", &HasCast));
+  v.push_back(Stored("", "HasWalked", &HasWalked));
   v.push_back(Number("SpellSteps", &SpellSteps));
-  v.push_back(Number("PicturesOff", &PicturesOff));
+  v.push_back(Stored("", "PicturesOff", &PicturesOff));
   v.push_back(Number("ShownPicture", &ShownPicture));
   v.push_back(Text("MessageText", &MessageText, MaxMessageLength));
   v.push_back(Number("LastKey", &LastKey));
@@ -88,41 +91,41 @@ void AddPlayer(std::vector<StateVariable>& v, int p) {
   PlayerRecord& r = Players[p];
   const std::string prefix = "Players[" + std::to_string(p) + "].";
   v.push_back(Text(prefix + "Name", &r.Name, MaxNameLength));
-  v.push_back(Index(prefix + "Race", &r.Race, RaceIndices));
-  v.push_back(Number(prefix + "LifePoints", &r.LifePoints));
-  v.push_back(Number(prefix + "MaxLifePoints", &r.MaxLifePoints));
-  v.push_back(Number(prefix + "SpellsReady", &r.SpellsReady));
-  v.push_back(Number(prefix + "SpellsKnown", &r.SpellsKnown));
-  v.push_back(Number(prefix + "SpellCharges", &r.SpellCharges));
-  v.push_back(Number(prefix + "Spare1", &r.Spare1));
-  v.push_back(Index(prefix + "Level", &r.Level, LevelIndices));
-  v.push_back(Number(prefix + "Speed", &r.Speed));
-  v.push_back(Index(prefix + "Weapon", &r.Weapon, WeaponIndices));
-  v.push_back(Index(prefix + "Armour", &r.Armour, ArmourIndices));
-  v.push_back(Index(prefix + "Shield", &r.Shield, ShieldIndices));
-  v.push_back(Number(prefix + "HitChance", &r.HitChance));
-  v.push_back(Number(prefix + "Spare2", &r.Spare2));
-  v.push_back(Number(prefix + "Experience", &r.Experience));
-  v.push_back(Number(prefix + "Gold", &r.Gold));
-  v.push_back(Number(prefix + "HasHorse", &r.HasHorse));
+  v.push_back(Stored(prefix, "Race", &r.Race));
+  v.push_back(Stored(prefix, "LifePoints", &r.LifePoints));
+  v.push_back(Stored(prefix, "MaxLifePoints", &r.MaxLifePoints));
+  v.push_back(Stored(prefix, "SpellsReady", &r.SpellsReady));
+  v.push_back(Stored(prefix, "SpellsKnown", &r.SpellsKnown));
+  v.push_back(Stored(prefix, "SpellCharges", &r.SpellCharges));
+  v.push_back(Stored(prefix, "Spare1", &r.Spare1));
+  v.push_back(Stored(prefix, "Level", &r.Level));
+  v.push_back(Stored(prefix, "Speed", &r.Speed));
+  v.push_back(Stored(prefix, "Weapon", &r.Weapon));
+  v.push_back(Stored(prefix, "Armour", &r.Armour));
+  v.push_back(Stored(prefix, "Shield", &r.Shield));
+  v.push_back(Stored(prefix, "HitChance", &r.HitChance));
+  v.push_back(Stored(prefix, "Spare2", &r.Spare2));
+  v.push_back(Stored(prefix, "Experience", &r.Experience));
+  v.push_back(Stored(prefix, "Gold", &r.Gold));
+  v.push_back(Stored(prefix, "HasHorse", &r.HasHorse));
   v.push_back(Number(prefix + "X", &r.X));
   v.push_back(Number(prefix + "Y", &r.Y));
-  v.push_back(Number(prefix + "Picture", &r.Picture));
-  v.push_back(Number(prefix + "Region", &r.Region));
-  v.push_back(Number(prefix + "BankBalance", &r.BankBalance));
-  v.push_back(Number(prefix + "FormulaBits", &r.FormulaBits));
-  v.push_back(Number(prefix + "TollBits", &r.TollBits));
-  v.push_back(Number(prefix + "RestCount", &r.RestCount));
-  v.push_back(Number(prefix + "PortraitPicture", &r.PortraitPicture));
+  v.push_back(Stored(prefix, "Picture", &r.Picture));
+  v.push_back(Stored(prefix, "Region", &r.Region));
+  v.push_back(Stored(prefix, "BankBalance", &r.BankBalance));
+  v.push_back(Stored(prefix, "FormulaBits", &r.FormulaBits));
+  v.push_back(Stored(prefix, "TollBits", &r.TollBits));
+  v.push_back(Stored(prefix, "RestCount", &r.RestCount));
+  v.push_back(Stored(prefix, "PortraitPicture", &r.PortraitPicture));
 }
 
 void AddTollField(std::vector<StateVariable>& v, int k) {
   TollFieldRecord& t = TollFields[k];
   const std::string prefix = "TollFields[" + std::to_string(k) + "].";
-  v.push_back(Number(prefix + "Map", &t.Map));
-  v.push_back(Number(prefix + "Field", &t.Field));
-  v.push_back(Index(prefix + "GuardLevel", &t.GuardLevel, IndexRange{0, MaxGuardLevel}));
-  v.push_back(Index(prefix + "Owner", &t.Owner, IndexRange{0, MaxPlayers}));
+  v.push_back(Stored(prefix, "Map", &t.Map));
+  v.push_back(Stored(prefix, "Field", &t.Field));
+  v.push_back(Stored(prefix, "GuardLevel", &t.GuardLevel));
+  v.push_back(Stored(prefix, "Owner", &t.Owner));
 }
 
 void AddMouse(std::vector<StateVariable>& v) {

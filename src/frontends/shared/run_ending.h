@@ -3,7 +3,8 @@
 
 namespace frontend {
 
-enum class RunEnding { None, ScriptUsedUp, Stalled, Failed };
+// Refused: a replay's `set` left a game that the program cannot run.
+enum class RunEnding { None, ScriptUsedUp, Stalled, Failed, Refused };
 
 // The exit codes of the game's executables.
 constexpr int ExitPlayed = 0;
@@ -17,6 +18,8 @@ constexpr int ExitCodeOf(RunEnding ending) {
       return ExitStalled;
     case RunEnding::Failed:
       return ExitFailed;
+    case RunEnding::Refused:
+      return ExitUsage;
     case RunEnding::None:
     case RunEnding::ScriptUsedUp:
       break;
