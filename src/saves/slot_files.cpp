@@ -1,4 +1,4 @@
-// Slot files on disk, replaced by write-temporary, flush and rename.
+// Slot files on disk, replaced by a temporary file of each save's own, flush and rename.
 #include "saves/slot_files.h"
 
 #include <fcntl.h>
@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -14,8 +15,17 @@ constexpr size_t MaxSlotFileSize = 64 * 1024;
 
 std::string SlotFileName(char slot) { return std::string(1, slot) + ".sav"; }
 
-std::filesystem::path TemporaryPath(const std::filesystem::path& folder, char slot) {
-  return folder / (SlotFileName(slot) + ".tmp");
+// A new file of this save's own beside the slot, "A.sav.XXXXXX", never one that was there: two
+// programs saving into one slot at once each write their own, and the last rename wins whole.
+int MakeTemporaryFile(const std::filesystem::path& folder, char slot, std::string& path) {
+  path = (folder / (SlotFileName(slot) + ".XXXXXX")).string();
+  const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0) return fd;
+  // mkostemp makes the file for its owner alone; a slot file is readable as any other file.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0644 & ~mask);
+  return fd;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -74,13 +84,8 @@ std::optional<std::string> ReadSlotFile(const std::filesystem::path& folder, cha
 }
 
 bool WriteSlotFile(const std::filesystem::path& folder, char slot, std::string_view bytes) {
-  const std::filesystem::path temporary = TemporaryPath(folder, slot);
-  // What lies on the temporary name goes first, and only a new regular file of our own is written:
-  // a planted link would have its target overwritten, a FIFO would hang the save (a deviation,
-  // see docs/deviations.md). A folder there stays and fails the save.
-  ::unlink(temporary.c_str());
-  const int fd =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  std::string temporary;
+  const int fd = MakeTemporaryFile(folder, slot, temporary);
   if (fd < 0) return false;
   bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   done = ::close(fd) == 0 && done;

@@ -15,9 +15,9 @@ std::string FoundSlots(const std::filesystem::path& folder);
 // The bytes of a slot's file, or nothing when it cannot be read or is no regular file.
 std::optional<std::string> ReadSlotFile(const std::filesystem::path& folder, char slot);
 
-// Makes bytes the content of a slot's file. They go to a temporary file beside it first, reach
-// the disk, and only then take the slot's name, so that the slot holds either its old game or the
-// new one whatever happens (a deviation, see docs/deviations.md). Whatever lies on the temporary
-// name is removed first, never written through. False when that failed; the slot's old file is
+// Makes bytes the content of a slot's file. They go to a new temporary file of this save's own
+// beside it first, reach the disk, and only then take the slot's name, so that the slot holds
+// either its old game or a new one whole whatever happens, also with two programs saving into it
+// at once (a deviation, see docs/deviations.md). False when that failed; the slot's old file is
 // then untouched.
 bool WriteSlotFile(const std::filesystem::path& folder, char slot, std::string_view bytes);

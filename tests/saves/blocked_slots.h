@@ -38,10 +38,6 @@ inline bool MakeReadOnly(const std::filesystem::path& folder) {
   return false;
 }
 
-inline bool FolderOnTheTemporaryName(const std::filesystem::path& folder) {
-  return std::filesystem::create_directory(folder / "A.sav.tmp");
-}
-
 inline bool FolderOnTheSlot(const std::filesystem::path& folder) {
   std::filesystem::remove(folder / "A.sav");
   std::filesystem::create_directory(folder / "A.sav");
@@ -51,7 +47,6 @@ inline bool FolderOnTheSlot(const std::filesystem::path& folder) {
 
 inline const Blockade Blockades[] = {
     {"read-only folder", MakeReadOnly, {"A.sav"}},
-    {"folder on the temporary name", FolderOnTheTemporaryName, {"A.sav", "A.sav.tmp"}},
     {"folder on the slot", FolderOnTheSlot, {"A.sav"}},
 };
 

@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -45,10 +47,45 @@ TEST(SlotFiles, WritesANewSlotAndOverwritesAnOldOneWithoutLeavingAnythingElse) {
   const fs::path path = folder.Path();
   ASSERT_TRUE(WriteSlotFile(path, 'C', "first\r\n"));
   EXPECT_EQ(ReadFile(path / "C.sav"), "first\r\n");
-  WriteFile(path / "C.sav.tmp", "left over from a crash");
   ASSERT_TRUE(WriteSlotFile(path, 'C', "second\r\n"));
   EXPECT_EQ(ReadFile(path / "C.sav"), "second\r\n");
   EXPECT_EQ(Entries(path), std::vector<std::string>{"C.sav"});
+  EXPECT_EQ(fs::status(path / "C.sav").permissions() & fs::perms::owner_read,
+            fs::perms::owner_read);
+}
+
+// Two programs save into slot A at once, over and over, while a third reads it; one of the two is
+// killed in the middle. Every read finds one game whole, and the last save of the one that lives on
+// is in the slot at the end: no save reported as done was lost to the other's file.
+TEST(SlotFiles, TwoSaversAtOnceOneOfThemKilledLeaveOneGameWhole) {
+  ReplayFolder folder;
+  const fs::path path = folder.Path();
+  const std::string games[2] = {std::string(4000, 'a') + "\r\n", std::string(3000, 'b') + "\r\n"};
+  constexpr int Saves = 1500;
+  ASSERT_TRUE(WriteSlotFile(path, 'A', games[0]));
+  pid_t savers[2];
+  for (int i = 0; i < 2; ++i) {
+    savers[i] = fork();
+    ASSERT_GE(savers[i], 0);
+    if (savers[i] == 0) {
+      bool all = true;
+      for (int n = 0; n < Saves; ++n) all = WriteSlotFile(path, 'A', games[i]) && all;
+      _exit(all ? 0 : 1);
+    }
+  }
+  int torn = 0;
+  for (int read = 0; read < 20000; ++read) {
+    if (read == 2000) kill(savers[1], SIGKILL);
+    const std::optional<std::string> bytes = ReadSlotFile(path, 'A');
+    if (!bytes || (*bytes != games[0] && *bytes != games[1])) ++torn;
+  }
+  int status[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) waitpid(savers[i], &status[i], 0);
+  EXPECT_EQ(torn, 0);
+  ASSERT_TRUE(WIFEXITED(status[0]));
+  EXPECT_EQ(WEXITSTATUS(status[0]), 0) << "a save failed";
+  EXPECT_EQ(ReadSlotFile(path, 'A'), std::optional<std::string>(games[0]));
+  EXPECT_EQ(FoundSlots(path), "A");
 }
 
 const char OldGame[] = "old game\r\n";
@@ -104,11 +141,14 @@ const Planted PlantedThings[] = {
                             const fs::path&) { fs::create_symlink("/dev/null", temporary); }},
     {"file of an interrupted save",
      [](const fs::path& temporary, const fs::path&) { WriteFile(temporary, "half a ga"); }},
+    {"folder", [](const fs::path& temporary, const fs::path&) { fs::create_directory(temporary); }},
+    {"FIFO", [](const fs::path& temporary,
+                const fs::path&) { ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0); }},
 };
 
 class PlantedOnTheTemporaryName : public ::testing::TestWithParam<Planted> {};
 
-TEST_P(PlantedOnTheTemporaryName, IsReplacedByAFileOfTheGamesOwn) {
+TEST_P(PlantedOnTheTemporaryName, IsNeitherWrittenThroughNorInTheWay) {
   ReplayFolder folder;
   const fs::path path = folder.Path();
   const fs::path outside = path.parent_path() / "outside";
@@ -119,7 +159,7 @@ TEST_P(PlantedOnTheTemporaryName, IsReplacedByAFileOfTheGamesOwn) {
   ASSERT_TRUE(WriteSlotFile(path, 'A', "new game\r\n"));
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path / "A.sav")));
   EXPECT_EQ(ReadFile(path / "A.sav"), "new game\r\n");
-  EXPECT_EQ(Entries(path), std::vector<std::string>{"A.sav"});
+  EXPECT_EQ(Entries(path), (std::vector<std::string>{"A.sav", "A.sav.tmp"}));
   EXPECT_EQ(fs::exists(outside) ? ReadFile(outside) : "(none)", outsideBefore);
 }
 
@@ -127,25 +167,6 @@ INSTANTIATE_TEST_SUITE_P(SlotFiles, PlantedOnTheTemporaryName, ::testing::Values
                          [](const auto& testCase) {
                            return saves_test::NameOf(testCase.param.What);
                          });
-
-// A FIFO with a reader takes the bytes and then can be no file that reaches the disk; without a
-// reader, opening it for writing would wait for ever.
-TEST(SlotFiles, AFifoOnTheTemporaryNameIsReplacedWhetherOrNotItIsRead) {
-  for (const bool withReader : {true, false}) {
-    SCOPED_TRACE(withReader ? "with a reader" : "without a reader");
-    ReplayFolder folder;
-    const fs::path path = folder.Path();
-    const fs::path temporary = path / "A.sav.tmp";
-    ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0);
-    const int reader = withReader ? open(temporary.c_str(), O_RDONLY | O_NONBLOCK) : -1;
-
-    const bool saved = WriteSlotFile(path, 'A', "new game\r\n");
-    if (reader >= 0) close(reader);
-    EXPECT_TRUE(saved);
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path / "A.sav")));
-    EXPECT_EQ(ReadFile(path / "A.sav"), "new game\r\n");
-  }
-}
 
 // What stands on a slot's name but is no regular file is not read: a device would give endless
 // bytes, a FIFO would wait for ever for a writer.
