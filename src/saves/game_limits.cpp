@@ -269,7 +269,7 @@ std::string BrokenLimit(const StoredGame& game, Strictness strictness) {
 std::string BrokenLastingRule(const StoredGame& game) {
   for (const GameRule& rule : GameRules) {
     if (!rule.Lasting) continue;
-    const std::string broken = rule.Broken(game);
+    std::string broken = rule.Broken(game);
     if (!broken.empty()) return broken;
   }
   return "";

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../walk/in_process_replay.h"
 #include "frontends/replay/state_variables.h"
-#include "game_script.h"
-#include "temp_folder.h"
+#include "support/game_script.h"
+#include "support/in_process_replay.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/find_field.h"
 #include "core/game_state.h"
 #include "core/walk_directions.h"
-#include "game_script.h"
-#include "in_process_replay.h"
-#include "walk_scripts.h"
+#include "support/game_script.h"
+#include "support/in_process_replay.h"
+#include "support/walk_scripts.h"
 
 namespace {
 
