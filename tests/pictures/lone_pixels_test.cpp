@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+
+#include "artwork.h"
 
 namespace {
 
@@ -53,6 +56,15 @@ TEST(LonePixelsTest, PixelsOnTheRimHaveTooFewNeighboursToCount) {
   }
   canvas.Set(1, 1, Red);
   EXPECT_EQ(LonePixelCount(canvas), 1);
+}
+
+// Hand-made pictures are built of clusters and calm areas, not of loose dots: on every picture
+// of the game at most 3 pixels in a hundred stand alone.
+TEST(LonePixelsTest, EveryPictureOfTheGameHasFewLonePixels) {
+  for (int number : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21}) {
+    SCOPED_TRACE("picture " + std::to_string(number));
+    EXPECT_LE(LonePixelShare(DrawPicture(number)), 0.03);
+  }
 }
 
 }  // namespace
