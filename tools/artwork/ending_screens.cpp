@@ -166,7 +166,7 @@ Canvas DrawVictoryScreen() {
   }
   DrawGuildCastle(canvas, 430, 264);
   DrawRuneWay(canvas, 300, 338, 430, 270);
-  DrawHero(canvas, 130, 334, 0.95);
+  DrawHeroFromBehind(canvas, 150, 336, 0.95);
   DrawTitle(canvas, 320, 20, "Sieg!", 5);
   DrawCentredText(canvas, 320, 90, "Die Runenformel ist vollständig.", White, Black);
   DrawCentredText(canvas, 320, 104, "Der Held geht in die Sagen des Landes ein!", Yellow, Black);

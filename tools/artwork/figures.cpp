@@ -164,6 +164,69 @@ void DrawHero(Canvas& canvas, int x, int y, double size) {
   Paint(canvas, chin, Solid(Brown));
 }
 
+void DrawHeroFromBehind(Canvas& canvas, int x, int y, double size) {
+  const Frame f{x, y, size};
+  Mask shadow;
+  AddEllipse(shadow, x, y, f.Len(24), f.Len(3));
+  Paint(canvas, shadow, [&canvas](int px, int py) -> uint8_t {
+    return !Checker(px, py) ? Black : canvas.At(px, py);
+  });
+  // Legs set apart, the weight on the left one.
+  for (const auto& [hip, knee, foot] :
+       {std::array<double, 3>{-4, -7, -11}, std::array<double, 3>{4, 8, 10}}) {
+    Mask leg;
+    Limb(leg, f, {{hip, 44}, {knee, 24}, {foot, 8}}, 8);
+    ShadeShape(canvas, leg, {Black, DarkGrey, LightGrey}, 1, 3);
+    Mask boot;
+    Limb(boot, f, {{foot, 13}, {foot, 3}}, 9);
+    AddRect(boot, f.Px(foot - 5), f.Py(4), f.Px(foot + 5), y);
+    ShadeShape(canvas, boot, Boots, 1, 2);
+  }
+  // The raised arm, its sleeve fallen back, the blade straight up into the sky.
+  Mask arm;
+  Limb(arm, f, {{8, 80}, {17, 96}, {20, 110}}, 8);
+  ShadeShape(canvas, arm, Leather, 2, 3);
+  Mask blade = Outline(f, {{18.5, 114}, {22.5, 114}, {22, 150}, {20.5, 153}, {19, 150}});
+  ShadeShape(canvas, blade, Blade, 2, 1);
+  Mask guard;
+  Limb(guard, f, {{14, 114}, {27, 114}}, 3);
+  ShadeShape(canvas, guard, {Brown, Yellow, White}, 1, 1);
+  Mask fist;
+  AddEllipse(fist, f.Px(20), f.Py(110), f.Len(4), f.Len(3));
+  ShadeShape(canvas, fist, Boots, 1, 2);
+  // The cloak covers his back from the shoulders to the knees, its hem ragged.
+  const Mask cloak = Outline(f, {{-12, 86},
+                                 {11, 86},
+                                 {15, 70},
+                                 {18, 44},
+                                 {21, 31},
+                                 {14, 34},
+                                 {8, 28},
+                                 {1, 33},
+                                 {-5, 27},
+                                 {-11, 32},
+                                 {-19, 28},
+                                 {-17, 44},
+                                 {-16, 70}});
+  ShadeShape(canvas, cloak, Cloth, 3, 6);
+  for (const auto& fold : {std::array<double, 4>{-6, 80, -9, 31}, {3, 80, 5, 32}}) {
+    Mask crease;
+    AddStroke(crease, f.Px(fold[0]), f.Py(fold[1]), f.Px(fold[2]), f.Py(fold[3]), 1);
+    for (int py = crease.Top; py <= crease.Bottom; ++py) {
+      for (int px = crease.Left; px <= crease.Right; ++px) {
+        if (crease.Has(px, py) && cloak.Has(px, py) && cloak.Has(px + 2, py)) {
+          canvas.Set(px, py, Cloth.Shadow);
+        }
+      }
+    }
+  }
+  // The back of the hood, its point falling onto the cloak.
+  Mask hood;
+  AddEllipse(hood, f.Px(0), f.Py(96), f.Len(10), f.Len(11));
+  Join(hood, Outline(f, {{-6, 90}, {6, 90}, {0, 74}}));
+  ShadeShape(canvas, hood, Cloth, 3, 4);
+}
+
 void DrawGoblin(Canvas& canvas, int x, int y, bool facingLeft, double size) {
   const Frame f{x, y, size, facingLeft ? -1 : 1};
   constexpr Tones Skin = {DarkGrey, Green, LightGreen};
