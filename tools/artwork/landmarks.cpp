@@ -22,14 +22,14 @@ void DrawVolcano(Canvas& canvas, int x, int y, int halfWidth, int height) {
   Paint(canvas, cone, [=](int px, int py) -> uint8_t {
     const double lit = (x - px) / double(halfWidth) + (py - top) / double(height) * 0.2;
     if (lit > 0.35) return DitherOn(px, py, 8) ? LightGrey : DarkGrey;
-    if (lit > -0.1) return DitherOn(px, py, 4) ? Brown : DarkGrey;
-    return DitherOn(px, py, 6) ? Black : DarkGrey;
+    if (lit > -0.1) return Checker(px, py) ? Brown : DarkGrey;
+    return Checker(px, py) ? Black : DarkGrey;
   });
   Outline(canvas, cone, Black);
   // The glowing crater and the lava running down the flanks.
   Mask crater;
   AddEllipse(crater, x, top + 1, rim - 1, 2);
-  Paint(canvas, crater, Dither(LightRed, Yellow, 6));
+  Paint(canvas, crater, Dither(LightRed, Yellow, 8));
   for (int flow : {-1, 1}) {
     int fx = x + flow * 3, fy = top + 2;
     for (int i = 0; i < height * 2 / 3; ++i) {
@@ -42,7 +42,7 @@ void DrawVolcano(Canvas& canvas, int x, int y, int halfWidth, int height) {
   for (int puff = 0; puff < 4; ++puff) {
     Mask smoke;
     AddEllipse(smoke, x - 2 + puff * 4, top - 5 - puff * 5, 4 + puff, 3 + puff / 2);
-    Paint(canvas, smoke, Dither(DarkGrey, LightGrey, 8 - puff));
+    Paint(canvas, smoke, Dither(DarkGrey, LightGrey, puff < 2 ? 8 : 16));
   }
 }
 
@@ -65,7 +65,7 @@ void DrawWindmill(Canvas& canvas, int x, int y) {
     const int my = hy + static_cast<int>(std::lround(std::sin(a + 0.3) * 5));
     Mask cloth;
     AddPolygon(cloth, {{hx, hy}, {ex, ey}, {sx, sy}, {mx, my}});
-    Blob(canvas, cloth, Dither(White, LightGrey, 4), Black);
+    Blob(canvas, cloth, Dither(White, LightGrey, 8), Black);
     DrawLine(canvas, hx, hy, ex, ey, Brown);
   }
   canvas.Set(hx, hy, Black);
@@ -74,7 +74,7 @@ void DrawWindmill(Canvas& canvas, int x, int y) {
 void DrawLighthouse(Canvas& canvas, int x, int y) {
   Mask rock;
   AddEllipse(rock, x, y, 12, 4);
-  Blob(canvas, rock, Dither(DarkGrey, LightGrey, 5), Black);
+  Blob(canvas, rock, Dither(DarkGrey, LightGrey, 8), Black);
   Mask tower;
   AddPolygon(tower, {{x - 6, y - 1}, {x - 4, y - 30}, {x + 4, y - 30}, {x + 6, y - 1}});
   Blob(
@@ -98,9 +98,9 @@ void DrawShip(Canvas& canvas, int x, int y) {
   AddPolygon(hull, {{x - 24, y - 8}, {x + 26, y - 8}, {x + 18, y}, {x - 18, y}});
   Blob(
       canvas, hull,
-      [](int px, int py) -> uint8_t {
+      [](int, int py) -> uint8_t {
         if (py % 3 == 0) return Black;
-        return DitherOn(px, py, 3) ? Yellow : Brown;
+        return py % 3 == 1 ? Yellow : Brown;
       },
       Black);
   for (int mast : {-8, 8}) {
@@ -110,7 +110,7 @@ void DrawShip(Canvas& canvas, int x, int y) {
                       {x + mast + 10, y - 34},
                       {x + mast + 11, y - 14},
                       {x + mast - 9, y - 14}});
-    Blob(canvas, sail, Dither(White, LightGrey, 3), Black);
+    Blob(canvas, sail, Solid(White), Black);
     DrawLine(canvas, x + mast - 8, y - 24, x + mast + 9, y - 24, Red);
   }
   Mask flag;
@@ -126,7 +126,7 @@ void DrawSeaSerpent(Canvas& canvas, int x, int y) {
     for (int py = y + 1; py <= y + 6; ++py) {
       for (int px = x + hump * 16 - 7; px <= x + hump * 16 + 7; ++px) coil.Remove(px, py);
     }
-    Blob(canvas, coil, Dither(Green, LightGreen, 6), Black);
+    Blob(canvas, coil, Dither(Green, LightGreen, 8), Black);
     canvas.Set(x + hump * 16 - 7, y + 1, White);
     canvas.Set(x + hump * 16 + 7, y + 1, White);
   }
@@ -206,7 +206,7 @@ void DrawCropField(Canvas& canvas, int left, int top, int right, int bottom, uin
         if (y % 4 == 0) return Brown;
         return (x + y / 4 * 2) % 4 == 0 ? LightGreen : Green;
       default:
-        return y % 3 == 0 ? Black : (DitherOn(x, y, 4) ? Black : Brown);
+        return y % 3 == 0 ? Black : (Checker(x, y) ? Black : Brown);
     }
   });
   Mask hedge = field;

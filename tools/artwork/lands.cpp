@@ -90,16 +90,19 @@ void FireIsland(Canvas& canvas, const Mask& clear, Mask& water) {
   water = LandOutside(island);
   Paint(canvas, LandOutside(water), Meadow(12));
   DrawWater(canvas, water, Sand(13), 7, 14);
-  DrawWaves(canvas, water, 900, 15);
+  DrawWaves(canvas, water, 520, 15);
   DrawTufts(canvas, LandOutside(water), 220, LightGreen, 10);
   DrawVolcano(canvas, 150, 76, 58, 58);
   Mask blocked = Blocked(clear, water);
   AddRect(blocked, 92, 10, 208, 76);
   Scenery scenery(canvas, blocked, 16);
-  scenery.Strew(80, 0, 360, LandBottom, 13, PalmReach(1), false, Sparse(0.6, 17),
-                [](Canvas& c, int x, int y, uint32_t h) {
-                  DrawPalm(c, x, y, static_cast<int>(h % 2), h & 4);
-                });
+  // Palms of three sizes stand in groves inland and lean out over the beach.
+  const auto palm = [](Canvas& c, int x, int y, uint32_t h) {
+    DrawPalm(c, x, y, static_cast<int>(h % 3), h & 8);
+  };
+  scenery.Strew(80, 0, 360, LandBottom, 15, PalmReach(2), false, Beside(water, 2, 18, 0.8, 170),
+                palm);
+  scenery.Strew(80, 0, 360, LandBottom, 12, PalmReach(2), false, Patches(36, 0.42, 17), palm);
   scenery.Strew(80, 0, 360, LandBottom, 12, BushReach(1), false, Sparse(0.5, 18), Bush());
   scenery.Strew(80, 0, 360, LandBottom, 30, RockReach(1), false, Sparse(0.4, 19), Rock());
   scenery.Finish();
@@ -108,9 +111,12 @@ void FireIsland(Canvas& canvas, const Mask& clear, Mask& water) {
   // Rocks in the surf.
   for (const Point& rock :
        {Point{612, 96}, Point{380, 36}, Point{618, 272}, Point{430, 262}, Point{372, 236}}) {
+    // Surf breaks white around their feet.
+    for (int f = -10; f <= 15; ++f) {
+      if ((f + 12) % 7 < 4) canvas.Set(rock.X + f, rock.Y + 1 + ((f + 12) / 7) % 2, White);
+    }
     DrawRock(canvas, rock.X, rock.Y, 2, 19);
     DrawRock(canvas, rock.X + 9, rock.Y + 2, 0, 20);
-    for (int f = -10; f <= 14; f += 3) canvas.Set(rock.X + f, rock.Y + 2, White);
   }
   DrawShip(canvas, 470, 150);
   DrawSeaSerpent(canvas, 420, 214);

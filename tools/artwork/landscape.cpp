@@ -47,7 +47,7 @@ LandStyle StyleOf(int map) {
     case 7:
       return {"Nebelsumpf", {Gravel(Brown, Black), Black}, {110, 270}};
     case 8:
-      return {"Zwergenminen", {Gravel(DarkGrey, LightGrey), Black}, {200, 270}};
+      return {"Zwergenminen", {Gravel(Brown, DarkGrey), Black}, {200, 270}};
     case 9:
       return {"Alte Ruinen", {DirtRoad(), Black}, {200, 270}};
     case 10:

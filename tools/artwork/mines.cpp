@@ -86,20 +86,21 @@ struct Lamp {
 // thinning out over the dark.
 void DrawLamp(Canvas& canvas, const Lamp& lamp) {
   Mask glow;
-  AddEllipse(glow, lamp.X, lamp.Y, 11, 8);
+  AddEllipse(glow, lamp.X, lamp.Y, 7, 5);
   for (int py = glow.Top; py <= glow.Bottom; ++py) {
     for (int px = glow.Left; px <= glow.Right; ++px) {
-      const uint8_t under = canvas.At(px, py);
-      if (glow.Has(px, py) && Checker(px, py) && (under == Black || under == DarkGrey)) {
-        canvas.Set(px, py, Brown);
+      if (glow.Has(px, py) && Checker(px, py) && canvas.At(px, py) == Black) {
+        canvas.Set(px, py, Red);
       }
     }
   }
-  DrawLine(canvas, lamp.X - 3, lamp.Y - 4, lamp.X, lamp.Y - 4, Brown);
+  // The bracket, the lamp's black cage and its flame.
+  DrawLine(canvas, lamp.X - 4, lamp.Y - 5, lamp.X, lamp.Y - 5, Brown);
+  DrawLine(canvas, lamp.X - 4, lamp.Y - 4, lamp.X - 4, lamp.Y - 2, Brown);
   Mask flame;
   AddRect(flame, lamp.X - 1, lamp.Y - 3, lamp.X + 1, lamp.Y + 1);
   Blob(
-      canvas, flame, [&lamp](int, int py) -> uint8_t { return py < lamp.Y ? White : Yellow; },
+      canvas, flame, [&lamp](int, int py) -> uint8_t { return py < lamp.Y - 1 ? White : Yellow; },
       Black);
 }
 
