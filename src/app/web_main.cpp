@@ -1,5 +1,7 @@
 // main() of the browser: the game on the page's canvas. The page passes the pictures' folder, the
 // saves folder and, when its address asks for one (?seed=N), the seed.
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
     std::fputs("runenpfad: the page passes the pictures' folder and the saves folder\n", stderr);
     return frontend::ExitFailed;
   }
+  // Emscripten's C library starts with a umask of 0777, so a file made with the mask in mind (a
+  // save) would be readable by nobody, not even by the loader.
+  ::umask(022);
   int exitCode = 0;
   web::WebHost host(SeedOf(argc, argv));
   pc::SetHost(&host);

@@ -4,7 +4,7 @@
 // IndexedDB.
 //   node tests/browser/browser_leg.mjs SITE_FOLDER REPLAY_EXECUTABLE
 import {spawn, spawnSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -171,6 +171,17 @@ function differingPixels(page, png) {
   }, png.toString('base64'));
 }
 
+// Both screens of a comparison that failed, for a look: beside the site, in browser-leg/.
+async function keepBoth(page, name, png) {
+  const folder = join(site, '..', 'browser-leg');
+  mkdirSync(folder, {recursive: true});
+  const file = name.replace(/[^a-z0-9]+/gi, '-');
+  const canvas = await page.$eval('#screen', (c) => c.toDataURL('image/png').split(',')[1]);
+  writeFileSync(join(folder, `${file}.browser.png`), Buffer.from(canvas, 'base64'));
+  writeFileSync(join(folder, `${file}.replay.png`), png);
+  console.log(`  both screens in ${folder}/${file}.*.png`);
+}
+
 // Plays steps[from] to steps[to - 1]; a screen step compares with the shot of its index.
 async function play(page, steps, shots, from = 0, to = steps.length) {
   for (let index = from; index < to; ++index) {
@@ -178,6 +189,7 @@ async function play(page, steps, shots, from = 0, to = steps.length) {
     if (step.kind === 'screen') {
       const differing = await differingPixels(page, shots.get(index));
       check(`screen "${step.name}"`, differing === 0, `${differing} pixels differ`);
+      if (differing !== 0) await keepBoth(page, step.name, shots.get(index));
       continue;
     }
     const since = await promptWaits(page);
