@@ -136,7 +136,7 @@ Ink CaveFloor(uint32_t seed) {
 Ink GraveGround(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
     const double n = Patch(x, y, 54, seed);
-    if (n < 0.3) return Checker(x, y) ? Black : Green;
+    if (n < 0.46) return Checker(x, y) ? Black : Green;
     if (n > 0.78) return Checker(x, y) ? DarkGrey : Green;
     return Green;
   };

@@ -303,14 +303,18 @@ void DrawDeadTree(Canvas& canvas, int x, int y, int size, uint32_t seed) {
 
 Reach ReedsReach() { return {4, 11, 4, 1}; }
 
+// A clump of two to four stalks of uneven height, some topped with a brown head.
 void DrawReeds(Canvas& canvas, int x, int y) {
-  const int heights[] = {8, 10, 7};
-  for (int i = 0; i < 3; ++i) {
-    const int sx = x - 3 + 3 * i;
-    DrawLine(canvas, sx, y, sx + (i - 1), y - heights[i], Green);
-    if (i != 1) {
+  const uint32_t h = Hash(x, y, 31);
+  const int stalks = 2 + static_cast<int>(h % 3);
+  for (int i = 0; i < stalks; ++i) {
+    const int sx = x - stalks + 2 * i + static_cast<int>((h >> (4 + i)) % 2);
+    const int height = 6 + static_cast<int>((h >> (8 + 2 * i)) % 6);
+    const int lean = static_cast<int>((h >> (16 + i)) % 3) - 1;
+    DrawLine(canvas, sx, y, sx + lean, y - height, i % 2 ? Green : LightGreen);
+    if ((h >> (20 + i)) % 3 != 0) {
       Mask head;
-      AddRect(head, sx + (i - 1), y - heights[i] - 3, sx + (i - 1), y - heights[i] - 1);
+      AddRect(head, sx + lean, y - height - 3, sx + lean, y - height - 1);
       Blob(canvas, head, Solid(Brown), Black);
     }
   }
