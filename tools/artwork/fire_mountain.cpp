@@ -121,21 +121,17 @@ void DrawVent(Canvas& canvas, int x, int y) {
 }  // namespace
 
 void DrawFireMountain(Canvas& canvas, const MapGeometry& geometry, const Mask& clear, Mask& water) {
-  // The lava runs under the roads, which cross it on bridges, but keeps clear of the stones,
-  // the rune stones, the names and the panel.
+  // The lava runs under the roads and their stones, which cross it on bridges and stand in it as
+  // stepping stones, but keeps clear of the rune stones, the names and the panel.
   Mask roads;
   for (const PathLink& link : geometry.Links) {
     AddStroke(roads, link.X1 + StoneOffsetX, link.Y1, link.X2 + StoneOffsetX, link.Y2,
               RoadWidth + 10);
   }
-  Mask stones;
-  for (const FieldSpot& spot : geometry.Fields) {
-    AddEllipse(stones, StoneX(spot), spot.Y, StoneRadiusX + 3, StoneRadiusY + 3);
-  }
   Mask keep;
   for (int y = clear.Top; y <= clear.Bottom; ++y) {
     for (int x = clear.Left; x <= clear.Right; ++x) {
-      if (clear.Has(x, y) && (!roads.Has(x, y) || stones.Has(x, y))) keep.Add(x, y);
+      if (clear.Has(x, y) && !roads.Has(x, y)) keep.Add(x, y);
     }
   }
   Mask lava = Streams(keep, 100, 0.06, 112);
