@@ -122,7 +122,7 @@ Ink Marsh(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
     const double n = Patch(x, y, 36, seed);
     if (n < 0.42) return Checker(x, y) ? Black : Green;
-    return Patchy(x, y, n, Green, LightGreen, 0.78, 0.95);
+    return n > 0.86 && Checker(x, y) ? LightGreen : Green;
   };
 }
 

@@ -96,6 +96,6 @@ void Mist(Canvas& canvas, const Mask& clear, double cover, uint32_t seed) {
 
 Scenery::Draw DeadTree() {
   return [](Canvas& c, int x, int y, uint32_t h) {
-    DrawDeadTree(c, x, y, static_cast<int>(h % 3), h);
+    DrawDeadTree(c, x, y, 1 + static_cast<int>(h % 2), h);
   };
 }
