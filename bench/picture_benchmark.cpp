@@ -11,13 +11,14 @@
 #include "core/board_data.h"
 #include "platform/display.h"
 #include "screen/pcx_reader.h"
+#include "screen/picture_numbers.h"
 
 namespace {
 
 constexpr double RequiredSpeedUp = 12.0;
 
 std::string MapPath(int map) {
-  return std::string(RUNENPFAD_PICTURES) + "/bild" + std::to_string(map) + ".pcx";
+  return std::string(RUNENPFAD_PICTURES) + "/" + PictureFileName(map);
 }
 
 // What ShowPicture does to load a file: open, header, decoding into page 0.

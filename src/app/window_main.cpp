@@ -14,6 +14,7 @@
 #include "frontends/shared/picture_folder.h"
 #include "frontends/shared/run_ending.h"
 #include "platform/host.h"
+#include "screen/picture_numbers.h"
 #include "turn/start_up.h"
 
 int main(int argc, char** argv) {
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
         folders += "\n  " + folder.string();
       }
       std::fprintf(stderr, "%s: the pictures are missing: %s is in none of these folders:%s\n",
-                   program, frontend::TitlePicture, folders.c_str());
+                   program, PictureFileName(TitlePicture).c_str(), folders.c_str());
       return frontend::ExitFailed;
     }
     const fs::path& pictures = *found;

@@ -3,29 +3,27 @@
 
 #include "platform/cp437.h"
 #include "platform/display.h"
+#include "platform/ega_colours.h"
+#include "platform/font.h"
 
 namespace {
 constexpr int WindowWidth = 400;
 constexpr int WindowHeight = 150;
 constexpr int TextX = 10;
-constexpr int CharWidth = 8;
-constexpr int Grey = 7;
-constexpr int DarkGrey = 8;
-constexpr int Black = 0;
 }  // namespace
 
 void ClearFightWindow() {
-  pc::SetSolidFill(Grey);
+  pc::SetSolidFill(pc::LightGrey);
   pc::Bar(0, 0, WindowWidth - 1, WindowHeight - 1);
-  pc::SetColor(DarkGrey);
+  pc::SetColor(pc::DarkGrey);
   pc::SetLineThickness(3);
   pc::Rectangle(0, 0, WindowWidth - 1, WindowHeight - 1);
-  pc::SetColor(Black);
+  pc::SetColor(pc::Black);
 }
 
 void DrawAfterName(const std::string& name, std::string_view utf8, int y) {
   pc::OutTextXY(TextX, y, name);
-  pc::OutTextXY(TextX + CharWidth * static_cast<int>(name.size()), y, pc::Cp437(utf8));
+  pc::OutTextXY(TextX + pc::GlyphSize * static_cast<int>(name.size()), y, pc::Cp437(utf8));
 }
 
 void DrawSpellWound(const std::string& name, std::string_view spell, int damage) {

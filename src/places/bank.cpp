@@ -11,18 +11,19 @@
 #include "places/place_dialog.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
+#include "platform/ega_colours.h"
 #include "screen/characters.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
 #include "screen/menu_choice.h"
 #include "screen/mouse_input.h"
+#include "screen/picture_numbers.h"
 #include "screen/text_entry.h"
 
 namespace {
 constexpr int MostInTheAccount = 32767;
 constexpr int MostGold = 65535;
 constexpr uint16_t MapPrice = 5;
-constexpr uint8_t MapOfTheLand = 12;
 constexpr uint8_t BankMap = 5;
 constexpr int AnswerRow = 85;
 constexpr int SecondAnswerRow = 95;
@@ -53,8 +54,8 @@ void PayIn(PlayerRecord& hero) {
                                        .Y = SecondAnswerRow,
                                        .MaxLength = 5,
                                        .Takes = IsDigit,
-                                       .TextColour = 0,
-                                       .BlankColour = 7});
+                                       .TextColour = pc::Black,
+                                       .BlankColour = pc::LightGrey});
   const int amount = std::stoi(typed);
   ClearAnswer();
   if (amount > hero.Gold || hero.BankBalance + amount > MostInTheAccount) return;
@@ -81,7 +82,7 @@ bool ShowMapOfTheLand(PlayerRecord& hero) {
   }
   PayGold(hero, MapPrice);
   CloseSmallDialog();
-  ShowPicture(MapOfTheLand);
+  ShowPicture(OverviewMapPicture);
   WaitForKeyOrClick(ReleaseRule::ExactlyOne);
   ShowPicture(BankMap);
   OpenSmallDialog();

@@ -17,11 +17,11 @@
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
+#include "screen/picture_numbers.h"
 #include "screen/pictures.h"
 
 namespace {
 constexpr uint8_t BankMap = 5;
-constexpr uint8_t VictoryPicture = 15;
 constexpr unsigned VictoryPause = 12000;
 constexpr int OfferLine = 65;
 

@@ -138,8 +138,8 @@ void InitDisplay() {
   State.VisualPage = 0;
   State.ActivePage = 0;
   State.View = Viewport{};
-  State.Colour = 15;
-  State.FillColour = 15;
+  State.Colour = White;
+  State.FillColour = White;
   State.LineThickness = 1;
   // The count only grows: a front end compares it with the one it last presented.
   ++State.Revision;
@@ -204,10 +204,10 @@ void OutTextXY(int x, int y, std::string_view cp437) {
   const int screenY = y + State.View.Top;
   const Box box = DrawingBox();
   const int firstRow = std::max(0, box.Top - screenY);
-  const int lastRow = std::min(7, box.Bottom - screenY);
+  const int lastRow = std::min(GlyphSize - 1, box.Bottom - screenY);
   bool drawn = false;
   for (size_t k = 0; k < cp437.size() && firstRow <= lastRow; ++k) {
-    const int left = screenX + 8 * static_cast<int>(k);
+    const int left = screenX + GlyphSize * static_cast<int>(k);
     if (left > box.Right) break;
     const uint8_t columns = ColumnsInside(left, box);
     if (columns == 0) continue;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ega_colours.h"
+
 namespace pc {
 
 inline constexpr int ScreenWidth = 640;
@@ -33,8 +35,8 @@ struct DisplayState {
   int VisualPage = 0;
   int ActivePage = 0;  // the page that drawing goes to
   Viewport View{};
-  uint8_t Colour = 15;
-  uint8_t FillColour = 15;
+  uint8_t Colour = White;
+  uint8_t FillColour = White;
   int LineThickness = 1;  // 1 or 3
   // Counts every change of what the screen shows, so a front end presents only when needed.
   uint64_t Revision = 0;

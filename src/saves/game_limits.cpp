@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/board_data.h"
+#include "core/hero_limits.h"
 #include "core/item_catalogue.h"
 #include "core/spell_charges.h"
 #include "core/standing_places.h"
@@ -28,7 +29,6 @@ constexpr StoredRanges Both(ValueRange range) { return {range, range}; }
 
 // A horse adds two sides to the walking die, and the roll must still fit the count of steps left.
 constexpr int MaxSpeed = 253;
-constexpr int MaxRestCount = 2;
 constexpr int HighestRaceSpell = 7;   // the three ready bits of SpellsReady
 constexpr int HighestCharges = 0x3F;  // three counters of two bits; bits 6 and 7 stay 0
 constexpr int WholeFormula = 0x7FFF;
@@ -61,7 +61,7 @@ constexpr Row<PlayerRecord> HeroRows[] = {
     {"MaxLifePoints", {Positive, Signed}, Get<&P::MaxLifePoints>},
     {"SpellsReady", {{0, HighestRaceSpell}, Byte}, Get<&P::SpellsReady>},
     // A refill shifts 1 by it.
-    {"SpellsKnown", Both({0, 3}), Get<&P::SpellsKnown>},
+    {"SpellsKnown", Both({0, MaxSpellsKnown}), Get<&P::SpellsKnown>},
     {"SpellCharges", {{0, HighestCharges}, Byte}, Get<&P::SpellCharges>},
     {"Spare1", Both(Byte), Get<&P::Spare1>},
     {"Level", Both(Of(LevelIndices)), Get<&P::Level>},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/ega_colours.h"
 #include "screen/characters.h"
 #include "screen/message_line.h"
 
@@ -23,9 +24,9 @@ void OpenDialog(int width) {
   OpenWidth = width;
   pc::GetImage(DialogLeft, DialogTop, right, bottom, DialogBackground);
   pc::SetViewPort(DialogLeft, DialogTop, right, bottom, true);
-  pc::SetSolidFill(7);
+  pc::SetSolidFill(pc::LightGrey);
   pc::Bar(0, 0, width - 1, DialogHeight - 1);
-  pc::SetColor(0);
+  pc::SetColor(pc::Black);
   pc::SetLineThickness(3);
   pc::Rectangle(0, 0, width - 1, DialogHeight - 1);
 }
@@ -34,7 +35,7 @@ void CloseDialog() {
   pc::SetViewPort(0, 0, pc::GetMaxX(), pc::GetMaxY(), true);
   pc::PutImage(DialogLeft, DialogTop, DialogBackground, pc::PutMode::Replace);
   ForgetDialog();
-  pc::SetColor(15);
+  pc::SetColor(pc::White);
 }
 }  // namespace
 
@@ -53,13 +54,13 @@ void OpenWideDialog() { OpenDialog(WideWidth); }
 void CloseWideDialog() { CloseDialog(); }
 
 void ClearDialogLine(int y) {
-  pc::SetColor(7);
+  pc::SetColor(pc::LightGrey);
   MessageText.assign(23, static_cast<char>(FullBlock));
   pc::OutTextXY(5, y, MessageText);
-  pc::SetColor(0);
+  pc::SetColor(pc::Black);
 }
 
 void ClearDialogInside() {
-  pc::SetSolidFill(7);
+  pc::SetSolidFill(pc::LightGrey);
   pc::Bar(5, 4, OpenWidth - 5, DialogHeight - 5);
 }

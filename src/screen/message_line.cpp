@@ -2,6 +2,7 @@
 #include "screen/message_line.h"
 
 #include "platform/display.h"
+#include "platform/ega_colours.h"
 #include "screen/characters.h"
 
 std::string MessageText;
@@ -9,11 +10,11 @@ std::string MessageText;
 void ShowMessage(const std::string& s) {
   ClearMessageLine();
   pc::OutTextXY(MessageX, MessageY, s);
-  pc::SetColor(15);
+  pc::SetColor(pc::White);
 }
 
 void ClearMessageLine() {
-  pc::SetColor(0);
+  pc::SetColor(pc::Black);
   pc::OutTextXY(MessageX, MessageY, std::string(MessageLineLength, static_cast<char>(FullBlock)));
-  pc::SetColor(15);
+  pc::SetColor(pc::White);
 }

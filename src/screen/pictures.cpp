@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "screen/mouse_input.h"
 #include "screen/pcx_reader.h"
+#include "screen/picture_numbers.h"
 
 uint8_t ShownPicture = 0;
 uint8_t PicturesOff = 0;
@@ -17,7 +18,7 @@ bool PutPictureOnScreen(uint8_t n) {
   if (n == ShownPicture) return false;
   // Page 1 is never drawn on, so the player sees the new picture only when it is whole.
   pc::SetVisualPage(1);
-  const int result = LoadPcxPicture(ProgramDir + "/bild" + std::to_string(n) + ".pcx");
+  const int result = LoadPcxPicture(ProgramDir + "/" + PictureFileName(n));
   pc::CurrentHost().NotePicture(n, result == 0);
   if (result == 0) ++PicturesDrawn;
   CheckMouseDriver();

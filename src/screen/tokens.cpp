@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/display.h"
+#include "platform/ega_colours.h"
+#include "screen/picture_numbers.h"
 #include "screen/pictures.h"
 
 std::array<std::vector<uint8_t>, TokenCount + 1> TokenImages;
@@ -11,20 +13,20 @@ std::array<std::vector<uint8_t>, TokenCount + 1> TokenBackgrounds;
 
 namespace {
 // The overview map sold by the bank shows no tokens.
-constexpr uint8_t OverviewMapPicture = 12;
 
 // For each token on the screen, the picture it was drawn on (counted by PicturesDrawn); none for
 // a token erased since or never drawn.
 std::array<std::optional<unsigned>, TokenCount + 1> TokenShownOn;
 }  // namespace
 
-// Each token is a box in the hero's colour with a white frame.
+// Each token is a box in the hero's colour with a white frame; the heroes' colours follow light
+// green: light cyan, light red, light magenta, yellow.
 void MakeTokenImages() {
   for (int t = 1; t <= TokenCount; ++t) {
     const int left = 10 * t - 2, top = 10 * t, right = 10 * t + 2, bottom = 10 * t + 5;
-    pc::SetSolidFill(10 + t);
+    pc::SetSolidFill(pc::LightGreen + t);
     pc::Bar(left, top, right, bottom);
-    pc::SetColor(15);
+    pc::SetColor(pc::White);
     pc::SetLineThickness(1);
     pc::Rectangle(left, top, right, bottom);
     pc::GetImage(left, top, right, bottom, TokenImages[t]);

@@ -11,13 +11,13 @@
 #include "core/item_catalogue.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
+#include "platform/font.h"
 #include "screen/dialogs.h"
 #include "screen/interaction.h"
 #include "screen/pictures.h"
 
 namespace {
 constexpr int TextX = 10;
-constexpr int CharWidth = 8;
 constexpr int TollMarksX = 90;
 constexpr int FormulaMarksX = 74;
 
@@ -28,7 +28,7 @@ void DrawLine(int y, std::string_view utf8Label, const std::string& value) {
 // One mark per bit: "X" when it is set, "-" when it is clear.
 void DrawMarks(int x, int y, unsigned bits, int count) {
   for (int i = 0; i < count; ++i) {
-    pc::OutTextXY(x + CharWidth * i, y, ((bits >> i) & 1) != 0 ? "X" : "-");
+    pc::OutTextXY(x + pc::GlyphSize * i, y, ((bits >> i) & 1) != 0 ? "X" : "-");
   }
 }
 }  // namespace

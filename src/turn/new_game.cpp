@@ -5,6 +5,8 @@
 
 #include "core/game_state.h"
 #include "core/item_catalogue.h"
+#include "platform/ega_colours.h"
+#include "platform/font.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "saves/saved_games.h"
@@ -56,12 +58,12 @@ void EnterName(int p) {
   const int promptLength = static_cast<int>(MessageText.size());
   FlushKeyboard();
   // The name starts one cell after the prompt.
-  Players[p].Name = EnterText({.X = MessageX + 8 * (promptLength + 1),
+  Players[p].Name = EnterText({.X = MessageX + pc::GlyphSize * (promptLength + 1),
                                .Y = MessageY,
                                .MaxLength = MaxNameLength,
                                .Takes = NameCharacter,
-                               .TextColour = 15,
-                               .BlankColour = 0,
+                               .TextColour = pc::White,
+                               .BlankColour = pc::Black,
                                .BlankWhenEmpty = true});
 }
 

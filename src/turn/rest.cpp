@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "core/game_state.h"
+#include "core/hero_limits.h"
 #include "screen/interaction.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_line.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr uint8_t RaceSpellBits = 7;
-constexpr uint8_t RestsBeforeRefill = 2;
 
 void Heal(PlayerRecord& hero) {
   const int healed = hero.LifePoints + 3 * hero.Level;
@@ -22,7 +22,7 @@ void Heal(PlayerRecord& hero) {
 // The count stops at 2 while every race spell is ready, so the rest after the next cast refills.
 void CountTowardsRefill(PlayerRecord& hero) {
   const int ready = std::popcount(static_cast<unsigned>(hero.SpellsReady & RaceSpellBits));
-  if (hero.RestCount < RestsBeforeRefill) {
+  if (hero.RestCount < MaxRestCount) {
     ++hero.RestCount;
   } else if (ready < hero.SpellsKnown) {
     hero.RestCount = 0;

@@ -10,6 +10,7 @@
 #include "screen/delay.h"
 #include "screen/keyboard_input.h"
 #include "screen/mouse_input.h"
+#include "screen/picture_numbers.h"
 #include "screen/pictures.h"
 #include "screen/power_on.h"
 #include "screen/prompt_scope.h"
@@ -17,9 +18,6 @@
 #include "turn/turn_loop.h"
 
 namespace {
-constexpr uint8_t TitlePicture = 14;
-constexpr uint8_t StartPicture = 13;
-constexpr uint8_t ClosingPicture = 16;
 
 void ShowTitle() {
   ShowPicture(TitlePicture);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ega_colours.h"
+#include "platform/font.h"
 #include "support/game_script.h"
 #include "support/replay_harness.h"
 
@@ -18,7 +20,6 @@ std::string SetAnna(const std::string& field, const std::string& value) {
 }
 
 // The sheet is written in black on the dialog.
-constexpr int Black = 0;
 
 // Anna's turn in a game of two, with a sheet full of things.
 std::string AnnasSheet() {
@@ -38,7 +39,7 @@ struct SheetLine {
 // Each line starts at the sheet's left margin.
 void ExpectLines(const ReplayRun& run, const std::vector<SheetLine>& lines) {
   for (const SheetLine& line : lines) {
-    EXPECT_TRUE(DrawnAt(run, 10, line.Y, line.Text, Black)) << line.Text;
+    EXPECT_TRUE(DrawnAt(run, 10, line.Y, line.Text, pc::Black)) << line.Text;
   }
 }
 
@@ -62,12 +63,12 @@ TEST(CharacterSheet, MarksOwnedTollFieldsAndReadFormulaParts) {
   const ReplayRun run = RunReplay(AnnasSheet());
   const std::string toll = "X-----X-X";
   for (int i = 0; i < 9; ++i) {
-    EXPECT_TRUE(DrawnAt(run, 90 + 8 * i, 115, std::string(1, toll[i]), Black))
+    EXPECT_TRUE(DrawnAt(run, 90 + pc::GlyphSize * i, 115, std::string(1, toll[i]), pc::Black))
         << "toll field " << i + 1;
   }
   const std::string formula = "X-X-----------X";
   for (int i = 0; i < 15; ++i) {
-    EXPECT_TRUE(DrawnAt(run, 74 + 8 * i, 135, std::string(1, formula[i]), Black))
+    EXPECT_TRUE(DrawnAt(run, 74 + pc::GlyphSize * i, 135, std::string(1, formula[i]), pc::Black))
         << "formula part " << i;
   }
 }
@@ -79,8 +80,8 @@ TEST(CharacterSheet, AHeroWithNothingShowsTheEmptyEntries) {
                     {85, "Rüstung : ---"},
                     {95, "Schild  : ---"},
                     {105, "Pferd   : nein"}});
-  EXPECT_TRUE(DrawnAt(run, 90 + 8 * 8, 115, "-", Black));
-  EXPECT_TRUE(DrawnAt(run, 74 + 8 * 14, 135, "-", Black));
+  EXPECT_TRUE(DrawnAt(run, 90 + pc::GlyphSize * 8, 115, "-", pc::Black));
+  EXPECT_TRUE(DrawnAt(run, 74 + pc::GlyphSize * 14, 135, "-", pc::Black));
 }
 
 TEST(CharacterSheet, AKeyOrAClickClosesItAndTheTurnGoesOn) {

@@ -21,6 +21,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "screen/picture_numbers.h"
 #include "screen/pictures.h"
 #include "screen/toolbar.h"
 #include "support/replay_harness.h"
@@ -72,7 +73,7 @@ TEST_F(ArtworkTest, BuildWritesEveryPictureAsTheArtworkDrawsIt) {
   for (int number : PictureNumbers) {
     SCOPED_TRACE("picture " + std::to_string(number));
     ASSERT_TRUE(CanDraw(number));
-    std::ifstream in(BuildFolder() + "/bild" + std::to_string(number) + ".pcx", std::ios::binary);
+    std::ifstream in(BuildFolder() + "/" + PictureFileName(number), std::ios::binary);
     ASSERT_TRUE(in.good());
     const std::vector<uint8_t> built{std::istreambuf_iterator<char>(in),
                                      std::istreambuf_iterator<char>()};
@@ -201,7 +202,7 @@ TEST_F(ArtworkTest, ToolbarShowsNoButtonEdgeOutsideTheButtonsAndThePad) {
   }
 }
 
-constexpr uint8_t ArrowColour = 14;
+constexpr uint8_t ArrowColour = Yellow;
 
 TEST_F(ArtworkTest, PadArrowsLieInTheirClickAreasAndPointTheirWay) {
   const PadArea pad = PadBox();

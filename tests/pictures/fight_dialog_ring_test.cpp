@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "screen/dialogs.h"
 #include "screen/pcx_reader.h"
+#include "screen/picture_numbers.h"
 #include "support/replay_harness.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST(FightDialogRingTest, TheFightScenesAroundTheWindowAreMostlyLight) {
   for (int number : {0, 21}) {
     SCOPED_TRACE("picture " + std::to_string(number));
     pc::InitDisplay();
-    ASSERT_EQ(LoadPcxPicture(BuildFolder() + "/bild" + std::to_string(number) + ".pcx"), 0);
+    ASSERT_EQ(LoadPcxPicture(BuildFolder() + "/" + PictureFileName(number)), 0);
     EXPECT_LE(DarkShareAround(pc::Display().Pages[0], box), 0.15);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "picture_test_helpers.h"
 #include "platform/display.h"
+#include "screen/picture_numbers.h"
 #include "support/replay_harness.h"
 
 namespace {
@@ -76,7 +77,7 @@ Bytes RandomBytes(std::mt19937& random, size_t size) {
 TEST(PcxDecoding, FastAndCarefulWaysDrawTheGamesPicturesAlike) {
   for (int number : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21}) {
     SCOPED_TRACE("picture " + std::to_string(number));
-    ExpectBothWaysAlike(BuildFolder() + "/bild" + std::to_string(number) + ".pcx");
+    ExpectBothWaysAlike(BuildFolder() + "/" + PictureFileName(number));
   }
 }
 

@@ -5,9 +5,10 @@
 
 #include "platform/display.h"
 #include "screen/pcx_format.h"
+#include "screen/picture_numbers.h"
 
 void WritePicture(const TempFolder& folder, int number, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(folder.Path() + "/bild" + std::to_string(number) + ".pcx", std::ios::binary);
+  std::ofstream out(folder.Path() + "/" + PictureFileName(number), std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
 }

@@ -13,6 +13,7 @@
 #include "save_file_examples.h"
 #include "saves_test_support.h"
 #include "screen/pcx_reader.h"
+#include "screen/picture_numbers.h"
 #include "screen/pictures.h"
 #include "support/case_name.h"
 #include "support/game_script.h"
@@ -73,7 +74,7 @@ replay::ReplayResult PlayIn(const TempFolder& folder, const std::string& script)
 // Where the screen differs from the map loaded afresh, outside the current hero's token.
 int PixelsOffTheShownMap() {
   const pc::Page shown = pc::Display().Pages[0];
-  if (LoadPcxPicture(BuildFolder() + "/bild" + std::to_string(ShownPicture) + ".pcx") != 0) {
+  if (LoadPcxPicture(BuildFolder() + "/" + PictureFileName(ShownPicture)) != 0) {
     return -1;
   }
   const pc::Page map = pc::Display().Pages[0];

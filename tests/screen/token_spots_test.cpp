@@ -10,6 +10,7 @@
 #include "frontends/replay/script.h"
 #include "pcx_writer.h"
 #include "platform/display.h"
+#include "screen/picture_numbers.h"
 #include "screen/pictures.h"
 #include "support/case_name.h"
 #include "support/game_script.h"
@@ -46,7 +47,7 @@ TEST_P(TokenSpots, NoPatchOfAnotherSpotIsLeftOnTheMap) {
   const TokenCase& c = GetParam();
   const TempFolder pictures("runenpfad-busy-map");
   for (int map : BusyMaps) {
-    const std::string file = pictures.Path() + "/bild" + std::to_string(map) + ".pcx";
+    const std::string file = pictures.Path() + "/" + PictureFileName(map);
     ASSERT_TRUE(WriteFile(file, EncodePcx(BusyMap(map))));
   }
   const replay::ReplayResult result =

@@ -6,36 +6,27 @@
 #include "fight_scenes.h"
 #include "map_picture.h"
 #include "overview_map.h"
+#include "screen/picture_numbers.h"
 #include "title_screens.h"
 
-namespace {
-constexpr int OverviewMap = 12;
-constexpr int StartScreen = 13;
-constexpr int TitleScreen = 14;
-constexpr int VictoryScreen = 15;
-constexpr int FarewellScreen = 16;
-constexpr int GoblinClearing = 21;
-constexpr int DungeonHall = 0;
-}  // namespace
-
 bool CanDraw(int number) {
-  return (number >= DungeonHall && number <= FarewellScreen) || number == GoblinClearing;
+  return (number >= DungeonPicture && number <= ClosingPicture) || number == GoblinClearingPicture;
 }
 
 Canvas DrawPicture(int number) {
   if (number >= 1 && number <= MapCount) return DrawMapPicture(number);
   switch (number) {
-    case OverviewMap:
+    case OverviewMapPicture:
       return DrawOverviewMap();
-    case StartScreen:
+    case StartPicture:
       return DrawStartScreen();
-    case TitleScreen:
+    case TitlePicture:
       return DrawTitleScreen();
-    case VictoryScreen:
+    case VictoryPicture:
       return DrawVictoryScreen();
-    case FarewellScreen:
+    case ClosingPicture:
       return DrawFarewellScreen();
-    case GoblinClearing:
+    case GoblinClearingPicture:
       return DrawGoblinClearing();
     default:
       return DrawDungeonScene();

@@ -9,26 +9,15 @@
 #include <span>
 #include <string_view>
 
-inline constexpr int PictureWidth = 640;
-inline constexpr int PictureHeight = 350;
+#include "platform/display.h"
+#include "platform/ega_colours.h"
+
+// A picture fills the screen.
+inline constexpr int PictureWidth = pc::ScreenWidth;
+inline constexpr int PictureHeight = pc::ScreenHeight;
 
 // The EGA colours by name, so the drawing code reads as a painter would think.
-inline constexpr uint8_t Black = 0;
-inline constexpr uint8_t Blue = 1;
-inline constexpr uint8_t Green = 2;
-inline constexpr uint8_t Cyan = 3;
-inline constexpr uint8_t Red = 4;
-inline constexpr uint8_t Magenta = 5;
-inline constexpr uint8_t Brown = 6;
-inline constexpr uint8_t LightGrey = 7;
-inline constexpr uint8_t DarkGrey = 8;
-inline constexpr uint8_t LightBlue = 9;
-inline constexpr uint8_t LightGreen = 10;
-inline constexpr uint8_t LightCyan = 11;
-inline constexpr uint8_t LightRed = 12;
-inline constexpr uint8_t LightMagenta = 13;
-inline constexpr uint8_t Yellow = 14;
-inline constexpr uint8_t White = 15;
+using namespace pc::ega_colours;
 
 struct Canvas {
   std::array<uint8_t, PictureWidth * PictureHeight> Pixels{};

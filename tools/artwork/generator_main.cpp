@@ -6,6 +6,7 @@
 
 #include "artwork.h"
 #include "pcx_writer.h"
+#include "screen/picture_numbers.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "runenpfad-artwork: no picture %s\n", argv[i]);
       return 2;
     }
-    const std::string path = dir + "/bild" + std::to_string(number) + ".pcx";
+    const std::string path = dir + "/" + PictureFileName(number);
     Canvas picture;
     try {
       picture = DrawPicture(number);

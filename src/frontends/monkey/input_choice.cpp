@@ -6,6 +6,8 @@
 #include <cctype>
 
 #include "board/walk_pad.h"
+#include "platform/display.h"
+#include "platform/font.h"
 #include "screen/toolbar.h"
 
 namespace monkey {
@@ -20,9 +22,6 @@ constexpr std::array<std::string_view, 38> CommonKeys = {
     "Down", "Left",  "Right", "Ctrl+S", "Ctrl+L",    "x",  "ö",    "Home",
 };
 
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 350;
-constexpr int GlyphSize = 8;
 constexpr std::array<int, 4> Pauses = {1, 50, 500, 2100};
 
 std::string KeyLine(std::string_view name) { return "key " + std::string(name); }
@@ -85,13 +84,13 @@ std::string InputChooser::AnyKey() {
 }
 
 std::string InputChooser::Click() {
-  int x = Below(ScreenWidth);
-  int y = Below(ScreenHeight);
+  int x = Below(pc::ScreenWidth);
+  int y = Below(pc::ScreenHeight);
   const int where = Below(10);
   if (where < 4 && !texts_.empty()) {
     const Spot& text = texts_[Below(static_cast<int>(texts_.size()))];
-    x = text.X + GlyphSize * Below(std::max(text.Length, 1)) + GlyphSize / 2;
-    y = text.Y + GlyphSize / 2;
+    x = text.X + pc::GlyphSize * Below(std::max(text.Length, 1)) + pc::GlyphSize / 2;
+    y = text.Y + pc::GlyphSize / 2;
   } else if (where < 7) {
     const ButtonRange& button = ToolbarButtons[1 + Below(ToolbarButtonCount)];
     x = (button.Left + button.Right) / 2;

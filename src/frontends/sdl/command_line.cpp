@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "frontends/shared/picture_folder.h"
+#include "screen/picture_numbers.h"
 
 namespace window {
 
@@ -99,7 +100,7 @@ std::vector<std::filesystem::path> PictureFolders(const std::filesystem::path& e
 std::optional<std::filesystem::path> PictureFolder(const std::filesystem::path& executable) {
   for (const std::filesystem::path& folder : PictureFolders(executable)) {
     std::error_code error;
-    if (std::filesystem::exists(folder / frontend::TitlePicture, error)) return folder;
+    if (std::filesystem::exists(folder / PictureFileName(TitlePicture), error)) return folder;
   }
   return std::nullopt;
 }
