@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/display.h"
+#include "platform/ega_colours.h"
 #include "platform/font.h"
 
 namespace window {
@@ -11,12 +12,12 @@ namespace window {
 namespace {
 
 // In glyph pixels, which the bar draws scale times their size.
-constexpr int Glyph = 8, PadX = 4, PadY = 2, Gap = 4, Rows = 2;
-constexpr int ButtonHeight = Glyph + 2 * PadY;
+constexpr int PadX = 4, PadY = 2, Gap = 4, Rows = 2;
+constexpr int ButtonHeight = pc::GlyphSize + 2 * PadY;
 
-// EGA colours: the buttons blue with a light blue edge, keys yellow, labels white, hints grey.
-constexpr int Background = 0, ButtonFill = 1, ButtonEdge = 9, KeyInk = 14, LabelInk = 15,
-              HintInk = 7;
+// The buttons blue with a light blue edge, keys yellow, labels white, hints grey.
+constexpr uint8_t Background = pc::Black, ButtonFill = pc::Blue, ButtonEdge = pc::LightBlue,
+                  KeyInk = pc::Yellow, LabelInk = pc::White, HintInk = pc::LightGrey;
 
 // The entry as it reads: key and label, one blank between them.
 int Columns(const frontend::KeyBarEntry& entry) {
@@ -38,8 +39,8 @@ void DrawText(uint32_t* frame, int frameWidth, const Rect& clip, int x, int y, i
   const uint32_t colour = pc::EgaPalette[ega];
   for (const char c : cp437) {
     const pc::Glyph& glyph = pc::GlyphOf(static_cast<uint8_t>(c));
-    for (int row = 0; row < Glyph; ++row) {
-      for (int column = 0; column < Glyph; ++column) {
+    for (int row = 0; row < pc::GlyphSize; ++row) {
+      for (int column = 0; column < pc::GlyphSize; ++column) {
         if (!(glyph[row] & (0x80 >> column))) continue;
         const Rect dot{x + column * scale, y + row * scale, scale, scale};
         for (int py = dot.Y; py < dot.Y + scale; ++py) {
@@ -53,7 +54,7 @@ void DrawText(uint32_t* frame, int frameWidth, const Rect& clip, int x, int y, i
         }
       }
     }
-    x += Glyph * scale;
+    x += pc::GlyphSize * scale;
   }
 }
 
@@ -84,7 +85,7 @@ void KeyBarView::Arrange() {
   const int s = scale_;
   int x = area_.X + Gap * s, row = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
-    const int width = (Columns(entries_[i]) * Glyph + 2 * PadX) * s;
+    const int width = (Columns(entries_[i]) * pc::GlyphSize + 2 * PadX) * s;
     if (x + width > area_.X + area_.Width && x > area_.X + Gap * s) {
       ++row;
       x = area_.X + Gap * s;
@@ -114,8 +115,8 @@ Rect KeyBarView::Draw(uint32_t* frame, int frameWidth, int frameHeight) {
     }
     const int textX = box.X + PadX * s, textY = box.Y + PadY * s;
     DrawText(frame, frameWidth, clip, textX, textY, s, entry.Key, button ? KeyInk : HintInk);
-    const int labelX =
-        textX + (static_cast<int>(entry.Key.size()) + (entry.Key.empty() ? 0 : 1)) * Glyph * s;
+    const int labelX = textX + (static_cast<int>(entry.Key.size()) + (entry.Key.empty() ? 0 : 1)) *
+                                   pc::GlyphSize * s;
     DrawText(frame, frameWidth, clip, labelX, textY, s, entry.Label, button ? LabelInk : HintInk);
   }
   return clip;

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/ega_colours.h"
 #include "platform/font.h"
 
 namespace frontend {
 
 namespace {
 
-constexpr uint8_t Black = 0, Blue = 1, Green = 2, Red = 4, Magenta = 5, DarkGrey = 8, LightBlue = 9,
-                  Yellow = 14, White = 15;
+using namespace pc::ega_colours;
+
 // The lines of the help stand this many pixels apart: a little air between the 8x8 glyphs.
 constexpr int RowHeight = 9;
 
@@ -112,9 +113,9 @@ void DrawHelpPage(pc::Page& page) {
   const int stonesTop = top + StoneRows[0] * RowHeight, nextTop = top + StoneRows[1] * RowHeight;
   DrawStone(page, left + 24, stonesTop, DarkGrey, 0);
   // Each in the blanks before its name: from column 3, and from column 27.
-  DrawStone(page, left + 27 * 8, stonesTop, Green, 1);
+  DrawStone(page, left + 27 * pc::GlyphSize, stonesTop, Green, 1);
   DrawStone(page, left + 24, nextTop, Red, 2);
-  DrawStone(page, left + 27 * 8, nextTop, Magenta, 3);
+  DrawStone(page, left + 27 * pc::GlyphSize, nextTop, Magenta, 3);
 }
 
 }  // namespace frontend
