@@ -41,6 +41,17 @@ bool Serve(uint8_t choice) {
   return SellFromSlot(hero.Shield, shield.Name, shield.Price,
                       {" hat keinen", "Schild.", "Schild verkauft"});
 }
+// The menu's lines as the bar of keys names them.
+std::span<const pc::PromptKey> MenuLabels() {
+  static const std::string armourBuy = pc::Cp437("Rüstung kaufen"),
+                           armourSell = pc::Cp437("Rüstung verkaufen");
+  static const pc::PromptKey labels[] = {{'1', false, armourBuy},
+                                         {'2', false, armourSell},
+                                         {'3', false, "Schild kaufen"},
+                                         {'4', false, "Schild verkaufen"},
+                                         {Esc, false, "Ende"}};
+  return labels;
+}
 }  // namespace
 
 void VisitArmourDealer() {
@@ -51,7 +62,7 @@ void VisitArmourDealer() {
                          {45, "3) Schild kaufen"},
                          {55, "4) Schild verkaufen"},
                          {65, "[ESC] Ende"}},
-               .Choice = {.Bands = MenuBands, .Keys = "1234\x1b"},
+               .Choice = {.Bands = MenuBands, .Keys = "1234\x1b", .Labels = MenuLabels()},
                .Box = {215, 125, 345, 173},
                .Place = {330, 170}},
               Serve);

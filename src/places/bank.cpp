@@ -2,6 +2,7 @@
 #include "places/bank.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "board/place_exits.h"
@@ -91,6 +92,20 @@ bool ShowMapOfTheLand(PlayerRecord& hero) {
 }
 }  // namespace
 
+namespace {
+// The menu's lines as the bar of keys names them.
+std::span<const pc::PromptKey> MenuLabels() {
+  static const std::string open = pc::Cp437("eröffnen"), close = pc::Cp437("schließen"),
+                           check = pc::Cp437("prüfen");
+  static const pc::PromptKey labels[] = {{'1', false, open},
+                                         {'2', false, close},
+                                         {'3', false, check},
+                                         {'4', false, "Karte"},
+                                         {Esc, false, "Ende"}};
+  return labels;
+}
+}  // namespace
+
 void VisitBank() {
   PlayerRecord& hero = CurrentHero();
   AnnounceVisit(" ist in der Bank.");
@@ -99,8 +114,10 @@ void VisitBank() {
   while (!done) {
     ClearAnswer();
     ShowPointerIn({215, 125, 360, 173}, PointerPlace{350, 160});
-    const uint8_t choice = ChooseMenuLine(
-        {.Bands = MenuBands, .Keys = "1234\x1b", .Release = ReleaseRule::ExactlyOne});
+    const uint8_t choice = ChooseMenuLine({.Bands = MenuBands,
+                                           .Keys = "1234\x1b",
+                                           .Release = ReleaseRule::ExactlyOne,
+                                           .Labels = MenuLabels()});
     HidePointer();
     bool wait = true;
     switch (choice) {

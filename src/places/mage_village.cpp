@@ -25,6 +25,15 @@ constexpr int AnswerRow = 125;
 
 constexpr MenuBand OfferBands[] = {{25, 33, '1'}, {34, 43, '2'}, {44, 53, '3'}, {54, 63, Esc}};
 
+// The offers as the bar of keys names them: the spells.
+std::span<const pc::PromptKey> OfferLabels() {
+  static const pc::PromptKey labels[] = {{'1', false, SpellNames[1]},
+                                         {'2', false, SpellNames[2]},
+                                         {'3', false, SpellNames[3]},
+                                         {Esc, false, "Ende"}};
+  return labels;
+}
+
 void DrawOffers(const PlayerRecord& hero) {
   pc::OutTextXY(10, 5, "Welchen Zauberspruch ?");
   for (int spell = 1; spell <= 3; ++spell) {
@@ -57,7 +66,8 @@ void VisitMageVillage() {
   DrawOffers(hero);
   for (;;) {
     ShowPointerIn({218, 125, 350, 161}, PointerPlace{340, 160});
-    const uint8_t choice = ChooseMenuLine({.Bands = OfferBands, .Keys = "123\x1b"});
+    const uint8_t choice =
+        ChooseMenuLine({.Bands = OfferBands, .Keys = "123\x1b", .Labels = OfferLabels()});
     if (choice == Esc) break;
     Sell(hero, choice - '0');
     WaitForKeyOrClick(ReleaseRule::Any);

@@ -12,6 +12,9 @@
 
 namespace {
 constexpr MenuBand MenuBands[] = {{25, 33, 'K'}, {34, 43, 'V'}, {44, 53, Esc}};
+// The menu's lines as the bar of keys names them.
+constexpr pc::PromptKey MenuLabels[] = {
+    {'K', false, "kaufen"}, {'V', false, "verkaufen"}, {Esc, false, "Ende"}};
 constexpr WareList PriceListLayout = {.FirstRow = 15, .Gap = "  "};
 
 // The mirror of the shield's rule: no two-handed weapon beside a shield.
@@ -40,13 +43,14 @@ bool Serve(uint8_t choice) { return choice == 'K' ? BuyWeapon() : SellWeapon(); 
 
 void VisitWeaponsmith() {
   AnnounceVisit(" ist bei einem Waffenschmied.");
-  RunShopMenu({.Lines = {{5, CurrentHero().Name + " kann eine"},
-                         {25, "Waffe [k]aufen"},
-                         {35, "Waffe [v]erkaufen"},
-                         {45, "[ESC] Ende"}},
-               .Choice = {.Bands = MenuBands, .Keys = "KV\x1b", .UpperCase = true},
-               .Box = {215, 125, 350, 152},
-               .Place = {340, 150}},
-              Serve);
+  RunShopMenu(
+      {.Lines = {{5, CurrentHero().Name + " kann eine"},
+                 {25, "Waffe [k]aufen"},
+                 {35, "Waffe [v]erkaufen"},
+                 {45, "[ESC] Ende"}},
+       .Choice = {.Bands = MenuBands, .Keys = "KV\x1b", .UpperCase = true, .Labels = MenuLabels},
+       .Box = {215, 125, 350, 152},
+       .Place = {340, 150}},
+      Serve);
   CloseSmallDialog();
 }
