@@ -28,8 +28,12 @@ WaitEnd WaitForInput(ReleaseRule rule) {
 }
 
 WaitEnd WaitForKeyOrClick(ReleaseRule rule) {
-  const PromptScope scope({.Kind = pc::PromptKind::Wait});
-  const WaitEnd end = WaitForInput(rule);
+  WaitEnd end;
+  {
+    // The wait is over once the key is there: dropping it is no longer the prompt's.
+    const PromptScope scope({.Kind = pc::PromptKind::Wait});
+    end = WaitForInput(rule);
+  }
   if (end != WaitEnd::Click) FlushKeyboard();
   return end;
 }

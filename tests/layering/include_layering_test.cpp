@@ -33,11 +33,13 @@ constexpr Folder Folders[] = {
     {"saves", 5},
     {"turn", 6},
     {"frontends/shared", 7},
+    {"computer", 7},
     {"frontends/replay", 8},
     {"frontends/sdl", 8},
     {"frontends/web", 8},
     {"frontends/monkey", 9},
-    {"app", 10},
+    {"frontends/selfplay", 10},
+    {"app", 11},
 };
 
 // The folder of a path under src/, or null when it lies in none.

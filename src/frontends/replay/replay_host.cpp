@@ -4,7 +4,9 @@
 #include <charconv>
 #include <exception>
 
+#include "core/game_state.h"
 #include "frontends/shared/input_handover.h"
+#include "frontends/shared/key_names.h"
 #include "frontends/shared/output_file.h"
 #include "frontends/shared/quoted.h"
 #include "frontends/shared/screenshot.h"
@@ -46,7 +48,13 @@ ReplayHost::ReplayHost(CommandSource& commands, std::ostream* out)
 void ReplayHost::Poll(pc::PollKind kind) {
   if (ending_ != RunEnding::None) End(ending_);
   lastPoll_ = clock_;
-  if (!InputWaiting()) CarryOutScript(kind);
+  if (!InputWaiting()) {
+    if (ComputerOnTurn()) {
+      HandComputerKey();
+    } else {
+      CarryOutScript(kind);
+    }
+  }
   frontend::CountPoll(kind, clock_);
   CheckStall();
 }
@@ -84,6 +92,27 @@ void ReplayHost::NotePicture(int number, bool found) {
   EndLine();
 }
 
+void ReplayHost::NotePrompt(const pc::PromptNote& note) {
+  prompt_ = computer::PromptOfNote(note);
+  if (note.Kind == pc::PromptKind::Command) inPlay_ = true;
+}
+
+bool ReplayHost::ComputerOnTurn() const {
+  return inPlay_ && GameOver == 0 && computer_.Plays(CurrentPlayer);
+}
+
+bool ReplayHost::ComputerAwaited() const {
+  const bool passes =
+      prompt_.Kind == pc::PromptKind::None || prompt_.Kind == pc::PromptKind::TimedWait;
+  return computer_.PlaysAny() && passes && GameOver == 0;
+}
+
+void ReplayHost::HandComputerKey() {
+  if (prompt_.Kind != pc::PromptKind::None) ComputerKeyDue();
+  const auto key = computer_.NextKey(computer::ViewOfTheGame(), prompt_);
+  if (key) Type({*key, frontend::KeyWritten(*key)});
+}
+
 void ReplayHost::Record(std::string_view event) {
   StartLine();
   trace_ += event;
@@ -116,6 +145,7 @@ void ReplayHost::CarryOutScript(pc::PollKind kind) {
     }
     if (nextKey_ == 0) CommandDue(kind, commands_->At(next_) == nullptr);
     const Command* due = commands_->At(next_);
+    if (due == nullptr && ComputerAwaited()) return;
     // A script that ends here lets the game go on no further.
     const bool goesOn = due != nullptr && due->Kind != CommandKind::Set &&
                         due->Kind != CommandKind::Move && due->Kind != CommandKind::Shot;
@@ -151,6 +181,12 @@ void ReplayHost::CarryOutScript(pc::PollKind kind) {
       case CommandKind::Shot:
         Shoot(command.File);
         break;
+      case CommandKind::Computer:
+        computer_.Take(command.Hero);
+        ++next_;
+        // From now on the computer may be the one to answer.
+        if (ComputerOnTurn()) return;
+        continue;
     }
     ++next_;
   }

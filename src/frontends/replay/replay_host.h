@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "computer/computer_player.h"
+#include "computer/game_view.h"
 #include "frontends/replay/script.h"
 #include "frontends/shared/run_ending.h"
 #include "platform/host.h"
@@ -28,6 +30,7 @@ class ReplayHost : public pc::Host {
   uint32_t RandomSeed() override { return commands_->Seed(); }
   void NoteText(int x, int y, int colour, std::string_view cp437) override;
   void NotePicture(int number, bool found) override;
+  void NotePrompt(const pc::PromptNote& note) override;
 
   // Adds a trace line stamped with the virtual time.
   void Record(std::string_view event);
@@ -39,17 +42,29 @@ class ReplayHost : public pc::Host {
   // Set once the host has ended the run by throwing pc::PowerOff.
   RunEnding Ending() const { return ending_; }
   const std::string& Failure() const { return failure_; }
+  // The heroes the computer plays; the script's `computer P` adds to them.
+  computer::ComputerPlayer& Computer() { return computer_; }
+  // Whether the computer plays the hero on turn in a game under way: the script waits meanwhile.
+  bool ComputerOnTurn() const;
 
  protected:
   // Called whenever a command of the script is due: the game polls while no input waits, so the
   // input before has been taken. A host may look at the game here, and may add commands to the
   // end of the script it was given; when the script is still used up afterwards, the run ends.
   virtual void CommandDue(pc::PollKind kind, bool scriptUsedUp) { (void)kind, (void)scriptUsedUp; }
+  // Called whenever the computer is about to answer a prompt of a hero it plays, as CommandDue.
+  virtual void ComputerKeyDue() {}
+  // The prompt that waits, as its last note told.
+  const computer::Prompt& WaitingPrompt() const { return prompt_; }
 
  private:
   // Carries out commands until one hands input over, an idle holds, or the script ends the run.
   void CarryOutScript(pc::PollKind kind);
   void Type(const TypedKey& key);
+  void HandComputerKey();
+  // Whether a script at its end waits on: the game goes by itself towards a computer hero's
+  // turn (a pause, or between prompts), rather than waiting for a player.
+  bool ComputerAwaited() const;
   void Click(int x, int y);
   void Shoot(const std::string& file);
   // Before the game goes on after the `set` commands just carried out.
@@ -76,6 +91,9 @@ class ReplayHost : public pc::Host {
   std::ostream* traceOut_ = nullptr;
   // The whole trace when it is kept, else the lines not written yet.
   std::string trace_;
+  computer::ComputerPlayer computer_;
+  computer::Prompt prompt_;
+  bool inPlay_ = false;  // the turn loop has asked for a command
 };
 
 }  // namespace replay

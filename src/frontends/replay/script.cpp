@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/game_state.h"
 #include "frontends/shared/key_names.h"
 #include "platform/cp437.h"
 #include "saves/slot_files.h"
@@ -178,12 +179,18 @@ Command ParseShot(std::string_view rest) {
   return command;
 }
 
+Command ParseComputer(std::string_view rest) {
+  Command command{CommandKind::Computer};
+  command.Hero = static_cast<int>(ParseNumber(Arguments(rest, 1, "P")[0], 1, MaxPlayers));
+  return command;
+}
+
 struct CommandParser {
   std::string_view Word;
   Command (*Parse)(std::string_view rest);
 };
 
-constexpr std::array<CommandParser, 7> CommandParsers{{
+constexpr std::array<CommandParser, 8> CommandParsers{{
     {"key", ParseKeyCommand},
     {"text", ParseText},
     {"click", ParseClick},
@@ -191,6 +198,7 @@ constexpr std::array<CommandParser, 7> CommandParsers{{
     {"idle", ParseIdle},
     {"set", ParseSet},
     {"shot", ParseShot},
+    {"computer", ParseComputer},
 }};
 
 const CommandParser* FindCommandParser(std::string_view word) {

@@ -17,7 +17,7 @@ struct TypedKey {
   std::string Written;  // as the trace names it
 };
 
-enum class CommandKind { Type, Click, Move, Idle, Set, Shot };
+enum class CommandKind { Type, Click, Move, Idle, Set, Shot, Computer };
 
 struct Command {
   CommandKind Kind;
@@ -28,6 +28,7 @@ struct Command {
   const StateVariable* Variable = nullptr;  // Set
   StateValue Value{};                       // Set
   std::string File{};                       // Shot
+  int Hero = 0;                             // Computer: the hero it plays from now on
 };
 
 // A saved game the script brings along, for the replay to write into the game's folder before
