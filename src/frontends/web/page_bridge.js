@@ -50,6 +50,17 @@ mergeInto(LibraryManager.library, {
     document.getElementById('screen').style.cursor = shown ? '' : 'none';
   },
 
+  web_hurried: function() { return Module.runenpfadHurried ? 1 : 0; },
+
+  web_key_bar_clear: function() { Module.runenpfadKeyBar = []; },
+  web_key_bar_add: function(key, label, sends, opensHelp) {
+    Module.runenpfadKeyBar.push({key: UTF8ToString(key), label: UTF8ToString(label),
+                                 sends: sends, opensHelp: !!opensHelp});
+  },
+  web_key_bar_done: function() {
+    if (Module.onKeyBar) Module.onKeyBar(Module.runenpfadKeyBar);
+  },
+
   web_game_ended: function(exitCode) {
     if (Module.onGameEnded) Module.onGameEnded(exitCode);
   },

@@ -8,7 +8,10 @@
 #include <cmath>
 
 #include "frontends/shared/click_rule.h"
+#include "frontends/shared/help_page.h"
+#include "frontends/shared/key_bar.h"
 #include "frontends/web/page_bridge.h"
+#include "platform/cp437.h"
 #include "platform/mouse_driver.h"
 
 namespace web {
@@ -21,6 +24,13 @@ namespace {
 constexpr unsigned IdleWaitMilliseconds = 100;
 constexpr unsigned BusyPolls = 2;
 constexpr size_t PendingLimit = 64;
+// How much faster the game's pauses pass while Space or Tab is held, as in the window.
+constexpr double HurryFactor = 4;
+constexpr pc::Keystroke HelpKey{0, 59};  // F1
+
+bool IsHurryKey(pc::Keystroke stroke) {
+  return stroke.ScanCode == 0 && (stroke.Character == ' ' || stroke.Character == 9);
+}
 
 using frontend::InputWaiting;
 
@@ -51,13 +61,29 @@ void WebHost::TakeArrivedInput() {
 }
 
 void WebHost::Delay(unsigned milliseconds) {
-  const double deadline = emscripten_get_now() + milliseconds;
-  for (;;) {
-    const double left = deadline - emscripten_get_now();
-    TakeEvents(left > 0 ? static_cast<unsigned>(std::ceil(left)) : 0, false);
-    if (emscripten_get_now() >= deadline) break;
+  // The pause's milliseconds of the game still to pass; while Space or Tab is held each real
+  // millisecond passes HurryFactor of them. Only the page's clock runs faster, never the game's.
+  double left = milliseconds;
+  double before = emscripten_get_now();
+  while (left > 0) {
+    const double rate = web_hurried() ? HurryFactor : 1;
+    TakeEvents(static_cast<unsigned>(std::ceil(left / rate)), false);
+    const double now = emscripten_get_now();
+    left -= (now - before) * (web_hurried() ? HurryFactor : 1);
+    before = now;
   }
   emptyPolls_ = 0;
+}
+
+void WebHost::NotePrompt(const pc::PromptNote& note) {
+  promptWaiting_ = note.Kind != pc::PromptKind::None;
+  web_key_bar_clear();
+  for (const frontend::KeyBarEntry& entry : frontend::KeyBarEntries(note)) {
+    const int sends = entry.Sends ? entry.Sends->Character + 256 * entry.Sends->ScanCode : -1;
+    web_key_bar_add(pc::Utf8(entry.Key).c_str(), pc::Utf8(entry.Label).c_str(), sends,
+                    entry.OpensHelp ? 1 : 0);
+  }
+  web_key_bar_done();
 }
 
 void WebHost::TakeEvents(unsigned waitMilliseconds, bool atPrompt) {
@@ -75,25 +101,51 @@ void WebHost::TakeEvents(unsigned waitMilliseconds, bool atPrompt) {
 void WebHost::Handle(int kind, const double (&values)[4]) {
   switch (kind) {
     case KeyEvent:
+      HandleKey({static_cast<uint8_t>(values[0]), static_cast<uint8_t>(values[1])}, values[2] != 0);
+      break;
+    case KeyBarPressed:
       pending_.Add({false, {static_cast<uint8_t>(values[0]), static_cast<uint8_t>(values[1])}});
+      break;
+    case HelpPressed:
+      helpShown_ = !helpShown_;
       break;
     case PointerMoved:
       MoveGamePointer(ScreenPixelOnCanvas(values[0], values[1], values[2], values[3]));
       break;
-    case LeftReleased: {
-      const ScreenPixel under = ScreenPixelOnCanvas(values[0], values[1], values[2], values[3]);
-      MoveGamePointer(under);
-      // A click beside the game's box would land on whatever lies at its nearest point.
-      if (frontend::OverRange(frontend::GamePointerRange(), under.X, under.Y)) {
-        pending_.Add({true, {}, pc::Mouse().X, pc::Mouse().Y});
-      }
+    case LeftReleased:
+      HandleRelease(ScreenPixelOnCanvas(values[0], values[1], values[2], values[3]));
       break;
-    }
     case PointerLeft:
       hostPointer_.reset();
       break;
     default:
       break;
+  }
+}
+
+void WebHost::HandleKey(pc::Keystroke stroke, bool repeat) {
+  // Any key closes the help and goes no further; F1 opens it.
+  if (helpShown_ ||
+      (stroke.Character == HelpKey.Character && stroke.ScanCode == HelpKey.ScanCode)) {
+    if (!repeat) helpShown_ = !helpShown_;
+    return;
+  }
+  // Space and Tab held down hurry the pauses: their repeats, and a press while the game is busy
+  // rather than asking, reach the game no more than a key the game flushes would.
+  if (IsHurryKey(stroke) && (repeat || !promptWaiting_)) return;
+  pending_.Add({false, stroke});
+}
+
+void WebHost::HandleRelease(ScreenPixel under) {
+  MoveGamePointer(under);
+  // A click closes the help and does nothing else.
+  if (helpShown_) {
+    helpShown_ = false;
+    return;
+  }
+  // A click beside the game's box would land on whatever lies at its nearest point.
+  if (frontend::OverRange(frontend::GamePointerRange(), under.X, under.Y)) {
+    pending_.Add({true, {}, pc::Mouse().X, pc::Mouse().Y});
   }
 }
 
@@ -119,8 +171,15 @@ void WebHost::HandOver(pc::PollKind kind) {
 void WebHost::Present() {
   const pc::PointerLook pointer = pc::VisiblePointer();
   const uint64_t revision = pc::Display().Revision;
-  if (presented_ && revision == presentedRevision_ && pointer == presentedPointer_) return;
-  pc::ComposeVisibleFrame(*frame_);
+  if (presented_ && revision == presentedRevision_ && pointer == presentedPointer_ &&
+      helpShown_ == presentedHelp_) {
+    return;
+  }
+  if (helpShown_) {
+    frontend::DrawHelpPage(*frame_);
+  } else {
+    pc::ComposeVisibleFrame(*frame_);
+  }
   static const auto colours = [] {
     std::array<uint32_t, 16> canvas{};
     std::transform(pc::EgaPalette.begin(), pc::EgaPalette.end(), canvas.begin(), CanvasColour);
@@ -132,6 +191,7 @@ void WebHost::Present() {
   presented_ = true;
   presentedRevision_ = revision;
   presentedPointer_ = pointer;
+  presentedHelp_ = helpShown_;
 }
 
 void WebHost::ShowHostPointer() {

@@ -24,12 +24,16 @@ class WebHost : public pc::Host {
   void TakeArrivedInput() override;
   void Delay(unsigned milliseconds) override;
   uint32_t RandomSeed() override { return seed_; }
+  // Puts the prompt's keys on the page's bar.
+  void NotePrompt(const pc::PromptNote& note) override;
 
  private:
   // Draws what changed, waits up to waitMilliseconds for an event of the page, then handles every
   // event that has arrived.
   void TakeEvents(unsigned waitMilliseconds, bool atPrompt);
   void Handle(int kind, const double (&values)[4]);
+  void HandleKey(pc::Keystroke stroke, bool repeat);
+  void HandleRelease(ScreenPixel under);
   void MoveGamePointer(ScreenPixel under);
   // At a poll that found no input: hands over the first input of the kind the game asks for.
   void HandOver(pc::PollKind kind);
@@ -41,11 +45,14 @@ class WebHost : public pc::Host {
   // The screen pixel under the host pointer while it is over the canvas.
   std::optional<ScreenPixel> hostPointer_;
   bool hostPointerShown_ = true;
+  bool promptWaiting_ = false;
+  bool helpShown_ = false;
 
   std::unique_ptr<pc::Page> frame_ = std::make_unique<pc::Page>();
   std::unique_ptr<std::array<uint32_t, pc::ScreenWidth* pc::ScreenHeight>> pixels_ =
       std::make_unique<std::array<uint32_t, pc::ScreenWidth * pc::ScreenHeight>>();
   bool presented_ = false;
+  bool presentedHelp_ = false;
   uint64_t presentedRevision_ = 0;
   pc::PointerLook presentedPointer_;
 

@@ -4,6 +4,7 @@
 (function() {
   const canvas = document.getElementById('screen');
   const status = document.getElementById('status');
+  const keyBar = document.getElementById('keys');
   const pictures = [@RUNENPFAD_PAGE_PICTURES@];
   const titlePicture = 14;
   const seed = new URLSearchParams(location.search).get('seed');
@@ -13,6 +14,7 @@
 
   const events = [];
   const give = (event) => {
+    if (ended) return;
     // Of the moves between two looks of the game only the last counts.
     const last = events[events.length - 1];
     if (event[0] === 2 && last && last[0] === 2) events.pop();
@@ -26,9 +28,37 @@
     runenpfadEvents: events,
     preRun: [() => { fetchPictures(); openSaves(); }],
     onGameEnded: () => {
+      ended = true;
+      keyBar.replaceChildren();
       status.textContent = 'Das Spiel ist zu Ende. Neu laden, um wieder zu spielen.';
     },
+    onKeyBar: showKeyBar,
   };
+  let ended = false;
+  let shownKeyBar = '';
+
+  // The keys the prompt now waiting accepts, each a button that sends its key; hints without one.
+  function showKeyBar(entries) {
+    const shown = JSON.stringify(entries);
+    if (shown === shownKeyBar || ended) return;
+    shownKeyBar = shown;
+    keyBar.replaceChildren(...entries.map((entry) => {
+      const item = document.createElement(entry.sends >= 0 || entry.opensHelp ? 'button' : 'span');
+      const key = document.createElement('b');
+      key.textContent = entry.key;
+      item.append(key, entry.label ? ' ' + entry.label : '');
+      if (item.tagName === 'BUTTON') {
+        item.type = 'button';
+        // The keys stay with the canvas.
+        item.addEventListener('mousedown', (event) => event.preventDefault());
+        item.addEventListener('click', () => {
+          give(entry.opensHelp ? [6] : [5, entry.sends & 255, entry.sends >> 8]);
+          canvas.focus();
+        });
+      }
+      return item;
+    }));
+  }
 
   function fetchPicture(number) {
     const name = 'bild' + number + '.pcx';
@@ -109,8 +139,15 @@
     if (stroke < 0) return;
     // Ctrl+S and Ctrl+L are the game's, not the browser's.
     event.preventDefault();
-    give([1, stroke & 255, stroke >> 8]);
+    if (hurryKeys.includes(event.code)) Module.runenpfadHurried = true;
+    give([1, stroke & 255, stroke >> 8, event.repeat ? 1 : 0]);
   });
+  // Space or Tab held down makes the game's pauses pass faster.
+  const hurryKeys = ['Space', 'Tab'];
+  canvas.addEventListener('keyup', (event) => {
+    if (hurryKeys.includes(event.code)) Module.runenpfadHurried = false;
+  });
+  canvas.addEventListener('blur', () => { Module.runenpfadHurried = false; });
   canvas.addEventListener('mousemove', (event) => give([2].concat(position(event))));
   canvas.addEventListener('mouseup', (event) => {
     if (event.button === 0) give([3].concat(position(event)));
