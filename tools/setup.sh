@@ -59,10 +59,7 @@ case "$mode" in
     cmake --build "$build" -j "$jobs" --target pictures
     pictures="$build"
     build="$here/build-web"
-    # Debian's emscripten finds its JavaScript modules only there, and node must not take the
-    # runtime's own fetch for emscripten's. emcmake's emulator flag is one that node rejects.
-    export NODE_PATH=/usr/share/nodejs
-    export NODE_OPTIONS=--no-experimental-fetch
+    # emcmake's emulator flag is one that node rejects; the links set what node needs themselves.
     emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \
       "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
       "-DRUNENPFAD_PICTURES=$pictures" "-DRUNENPFAD_WERROR=${RUNENPFAD_WERROR:-OFF}"

@@ -1,7 +1,8 @@
 // The browser version in headless Chromium, step by step against the native replay: a new game of
-// two heroes, a toolbar click, a save, a reload and a load, each screen compared pixel for pixel
-// with the replay's screenshot of the same input; then two tabs at once and a browser without
-// IndexedDB.
+// two heroes, a toolbar click, a click beside the toolbar, the key bar and the help, a save, a
+// reload, a load and the end of the game, each screen compared pixel for pixel with the replay's
+// screenshot of the same input; then the square-pixel button, two tabs at once and a browser
+// without IndexedDB.
 //   node tests/browser/browser_leg.mjs SITE_FOLDER REPLAY_EXECUTABLE
 import {spawn, spawnSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
@@ -26,6 +27,14 @@ const key = (name) => ({kind: 'key', name});
 const text = (characters) => ({kind: 'text', characters});
 const click = (x, y) => ({kind: 'click', x, y});
 const screen = (name) => ({kind: 'screen', name});
+// A click the page drops: the replay only sees the game's pointer move to the nearest point.
+const clickBeside = (x, y) => ({kind: 'clickBeside', x, y});
+// The key bar's button of a key: for the replay, the key.
+const barButton = (name) => ({kind: 'barButton', name});
+// The help, opened with F1 and closed with a key: for the replay, nothing at all.
+const help = () => ({kind: 'help'});
+// The end of the game: the replay's last screen.
+const ended = (name) => ({kind: 'ended', name});
 
 const newGameAndSave = [
   screen('title'),
@@ -36,6 +45,10 @@ const newGameAndSave = [
   // Toolbar button 4: the character sheet.
   click(178, 307), screen('character sheet'),
   key('Space'), screen('back at the prompt'),
+  // Above button 4: counted, it would open the character sheet.
+  clickBeside(178, 150), screen('the click beside the toolbar dropped'),
+  barButton('A'), screen('the character sheet from the key bar'),
+  key('Space'), help(), screen('the help closed, the game untouched'),
   key('Ctrl+S'), screen('slot question'),
   key('A'), screen('quit question after the save'),
   key('N'), screen('playing on after the save'),
@@ -44,13 +57,15 @@ const reloadAndLoad = [
   screen('title after the reload'),
   key('Space'), key('j'), screen('slot question of the load'),
   key('A'), screen('the loaded game'),
+  key('Ctrl+S'), key('Esc'), key('J'), ended('the closing picture'),
 ];
 
 function replayScript(steps) {
   const lines = [`seed ${seed}`];
   steps.forEach((step, index) => {
     lines.push(settle);
-    if (step.kind === 'key') lines.push(`key ${step.name}`);
+    if (step.kind === 'key' || step.kind === 'barButton') lines.push(`key ${step.name}`);
+    if (step.kind === 'clickBeside') lines.push(`move ${step.x} ${step.y}`);
     if (step.kind === 'text') lines.push(`text ${step.characters}`);
     if (step.kind === 'click') lines.push(`click ${step.x} ${step.y}`);
     if (step.kind === 'screen') lines.push(`shot ${index}.png`);
@@ -62,11 +77,13 @@ function replayScript(steps) {
 function replayShots(folder, steps) {
   const script = join(folder, 'script.txt');
   writeFileSync(script, replayScript(steps));
-  const run = spawnSync(replay, ['--dir', folder, script], {encoding: 'utf8'});
+  const last = join(folder, 'last.png');
+  const run = spawnSync(replay, ['--dir', folder, '--shot', last, script], {encoding: 'utf8'});
   if (run.status !== 0) throw new Error(`replay failed (${run.status}): ${run.stderr}`);
   const shots = new Map();
   steps.forEach((step, index) => {
     if (step.kind === 'screen') shots.set(index, readFileSync(join(folder, `${index}.png`)));
+    if (step.kind === 'ended') shots.set(index, readFileSync(last));
   });
   return shots;
 }
@@ -142,7 +159,7 @@ async function give(page, step) {
     await page.keyboard.press(puppeteerKeys[step.name]);
   } else if (step.kind === 'key') {
     await typeCharacter(page, step.name);
-  } else if (step.kind === 'click') {
+  } else if (step.kind === 'click' || step.kind === 'clickBeside') {
     // Mouse events carry whole CSS pixels: one in the middle of the screen pixel.
     const box = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
     const x = Math.floor(box.left + (step.x + 0.5) * box.width / 640);
@@ -150,6 +167,22 @@ async function give(page, step) {
     await page.mouse.move(x, y);
     await page.mouse.down();
     await page.mouse.up();
+  } else if (step.kind === 'barButton') {
+    const buttons = await page.$$('#keys button');
+    for (const button of buttons) {
+      const key = await button.$eval('b', (b) => b.textContent);
+      if (key === step.name) return button.click();
+    }
+    throw new Error(`no button ${step.name} on the key bar`);
+  } else if (step.kind === 'help') {
+    await page.keyboard.press('F1');
+    await waitAtPrompt(page, await promptWaits(page));
+    check('F1 shows the help over the picture', await page.evaluate(() => {
+      // The help's blue ground at its top left corner.
+      const pixel = document.getElementById('screen').getContext('2d').getImageData(4, 4, 1, 1).data;
+      return pixel[0] === 0 && pixel[1] === 0 && pixel[2] === 0xAA;
+    }));
+    await page.keyboard.press('KeyX');
   }
 }
 
@@ -186,7 +219,11 @@ async function keepBoth(page, name, png) {
 async function play(page, steps, shots, from = 0, to = steps.length) {
   for (let index = from; index < to; ++index) {
     const step = steps[index];
-    if (step.kind === 'screen') {
+    if (step.kind === 'ended') {
+      await page.waitForFunction(() => /zu Ende/.test(document.getElementById('status').textContent),
+                                 {polling: 50, timeout: 60000});
+    }
+    if (step.kind === 'screen' || step.kind === 'ended') {
       const differing = await differingPixels(page, shots.get(index));
       check(`screen "${step.name}"`, differing === 0, `${differing} pixels differ`);
       if (differing !== 0) await keepBoth(page, step.name, shots.get(index));
@@ -194,7 +231,8 @@ async function play(page, steps, shots, from = 0, to = steps.length) {
     }
     const since = await promptWaits(page);
     await give(page, step);
-    await waitAtPrompt(page, since);
+    // The input before the end of the game finds no prompt after it.
+    if (steps[index + 1]?.kind !== 'ended') await waitAtPrompt(page, since);
   }
 }
 
@@ -251,6 +289,20 @@ async function main() {
     check('A.sav is untouched by the second tab',
           Buffer.from((await storedSave(second, 'A')) || []).equals(savedFile));
     await second.close();
+
+    // The square pixels and back, the keys still with the canvas.
+    const shape = () => page.$eval('#screen', (canvas) => {
+      const box = canvas.getBoundingClientRect();
+      return {ratio: box.width / box.height, focused: document.activeElement === canvas};
+    });
+    await page.click('#square');
+    const square = await shape();
+    await page.click('#square');
+    const monitor = await shape();
+    check('square pixels', Math.abs(square.ratio - 640 / 350) < 0.01 && square.focused,
+          JSON.stringify(square));
+    check('back to 4:3', Math.abs(monitor.ratio - 4 / 3) < 0.01 && monitor.focused,
+          JSON.stringify(monitor));
 
     await page.reload();
     await waitAtPrompt(page, 0);
