@@ -44,35 +44,53 @@ struct Strata {
   }
 };
 
-// Dark, dim and lit tones for the four kinds of stone; a number above 15 is a checker of its two
-// hex digits.
-constexpr int Tones[4][3] = {
-    {0x08, DarkGrey, 0x87},       // grey stone
-    {Black, 0x08, DarkGrey},      // dark stone
-    {Black, 0x06, 0x68},          // ore, brownish
-    {DarkGrey, 0x87, LightGrey},  // pale seam
+// A tone of stone: flat where both colours are the same, else a checker of the two.
+struct Tone {
+  uint8_t A, B;
+  uint8_t At(int x, int y) const { return Checker(x, y) ? A : B; }
 };
 
-uint8_t ToneAt(int x, int y, int tone) {
-  if (tone <= 15) return static_cast<uint8_t>(tone);
-  return static_cast<uint8_t>(Checker(x, y) ? tone & 15 : tone >> 4);
+// Dark, dim and lit tones for the four kinds of stone.
+constexpr Tone Tones[4][3] = {
+    {{Black, DarkGrey}, {DarkGrey, DarkGrey}, {LightGrey, DarkGrey}},       // grey stone
+    {{Black, Black}, {Black, DarkGrey}, {DarkGrey, DarkGrey}},              // dark stone
+    {{Black, Black}, {Brown, Black}, {Brown, DarkGrey}},                    // ore, brownish
+    {{DarkGrey, DarkGrey}, {LightGrey, DarkGrey}, {LightGrey, LightGrey}},  // pale seam
+};
+
+// Faults: lines slanting through the rock along which the strata have slipped.
+int Slip(int x, int y, uint32_t seed) {
+  int slip = 0;
+  for (int fault = 0; fault < 3; ++fault) {
+    const uint32_t h = Hash(fault, 7, seed);
+    const int at = 60 + fault * 210 + static_cast<int>(h % 90);
+    const int slant = static_cast<int>((h >> 8) % 5) - 2;
+    if (x - y * slant / 4 > at) slip += 5 + static_cast<int>((h >> 12) % 9);
+  }
+  return slip;
 }
 
+// The rock is lit by the lamps and, more dimly, by the tunnels it stands beside; deep in the
+// rock it is dark.
 void DrawRock(Canvas& canvas, const Mask& tunnels, const std::vector<float>& lamplight,
               uint32_t seed) {
+  const std::vector<float> tunnelDistance = DistanceFrom(tunnels);
   const Strata strata(seed);
   for (int y = 0; y <= LandBottom; ++y) {
     for (int x = 0; x < PictureWidth; ++x) {
       if (tunnels.Has(x, y)) continue;
       int stratum = 0, depth = 0;
-      strata.Find(x, y, stratum, depth);
+      strata.Find(x, y + Slip(x, y, seed), stratum, depth);
       const float d = lamplight[y * PictureWidth + x];
-      const int light = d < 16 ? 2 : (d < 40 ? 1 : 0);
+      const float t = tunnelDistance[y * PictureWidth + x];
+      // The reach of the light wanders, so its edge follows no line.
+      const double reach = SmoothNoise(x, y, 9, seed + 2) * 10;
+      const int light = d < 14 + reach ? 2 : (d < 38 + reach || t < 8 + reach ? 1 : 0);
       const int kind = strata.Kinds[stratum];
-      uint8_t colour = ToneAt(x, y, Tones[kind][light]);
+      uint8_t colour = Tones[kind][light].At(x, y);
       // A dark parting on top of each stratum, and below it an edge that catches the light.
       if (depth == 0) colour = Black;
-      if (depth == 1 && light > 0) colour = ToneAt(x, y, Tones[3][light]);
+      if (depth == 1 && light > 0) colour = Tones[3][light].At(x, y);
       canvas.Set(x, y, colour);
     }
   }
