@@ -1,9 +1,11 @@
 // runenpfad-monkey: random sessions through the replay with the game's rules checked after every
 // input; or the check of one script.
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -17,7 +19,7 @@ namespace {
 
 const char Program[] = "runenpfad-monkey";
 const char Usage[] =
-    "usage: runenpfad-monkey --seed S --inputs N [--jobs J] [--out FILE]\n"
+    "usage: runenpfad-monkey --seed S --inputs N [--jobs J] [--out FILE] [--saves DIR]\n"
     "       runenpfad-monkey --check SCRIPT\n";
 
 uint64_t Number(const std::string& text, uint64_t most) {
@@ -27,6 +29,26 @@ uint64_t Number(const std::string& text, uint64_t most) {
     throw std::invalid_argument("not a number in range: " + text);
   }
   return value;
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The bytes of every file in the folder, in the order of their names.
+std::vector<std::string> SavedGames(const std::string& folder) {
+  if (folder.empty()) return {};
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::string> games;
+  for (const auto& path : paths) games.push_back(Bytes(path));
+  if (games.empty()) throw std::runtime_error("no saved games in " + folder);
+  return games;
 }
 
 std::vector<std::string> Lines(const std::string& path) {
@@ -40,11 +62,9 @@ std::vector<std::string> Lines(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::map<std::string, std::string> options{{"--seed", ""},
-                                             {"--inputs", ""},
-                                             {"--jobs", "1"},
-                                             {"--out", "monkey-failure.txt"},
-                                             {"--check", ""}};
+  std::map<std::string, std::string> options{{"--seed", ""},  {"--inputs", ""},
+                                             {"--jobs", "1"}, {"--out", "monkey-failure.txt"},
+                                             {"--check", ""}, {"--saves", ""}};
   // Options come in pairs: a name and its value.
   for (int i = 1; i < argc; i += 2) {
     const std::string name = argv[i];
@@ -66,7 +86,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = std::filesystem::absolute(options["--out"]);
     const monkey::MonkeyTotals totals = monkey::RunMonkey(
         static_cast<uint32_t>(Number(options["--seed"], UINT32_MAX)),
-        Number(options["--inputs"], UINT64_MAX), static_cast<int>(Number(options["--jobs"], 256)));
+        Number(options["--inputs"], UINT64_MAX), static_cast<int>(Number(options["--jobs"], 256)),
+        SavedGames(options["--saves"]));
     std::cout << totals.Inputs << " inputs, " << totals.Sessions << " sessions, "
               << totals.Violations << " violations\n";
     if (totals.Violations == 0) return 0;

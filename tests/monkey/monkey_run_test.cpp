@@ -1,11 +1,16 @@
 // The monkey's runs: sessions that keep the rules, the check of a script, the shrinking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "frontends/monkey/monkey_jobs.h"
 #include "frontends/monkey/shrink.h"
+#include "saves/save_file_format.h"
 #include "support/game_script.h"
 
 namespace {
@@ -28,6 +33,30 @@ TEST(MonkeyRun, PlaysItsInputsInSessionsOfManySeedsWithoutAViolation) {
     EXPECT_EQ(totals.Violations, 0u) << totals.Rule;
     EXPECT_TRUE(totals.Shortest.empty());
   }
+}
+
+// A sample of hostile slot files: valid games with their values pushed to and beyond the edges and
+// the rules between them broken. Those the loader takes keep every rule as the monkey plays on from
+// them; those it refuses leave a new game to play.
+TEST(MonkeyRun, PlaysOnFromHostileSavedGamesWithoutAViolation) {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(RUNENPFAD_FIXTURES) / "saves" / "hostile")) {
+    paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::string> games;
+  int loading = 0;
+  for (const auto& path : paths) {
+    std::ifstream file(path, std::ios::binary);
+    games.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    loading += ParseSaveFile(games.back()) ? 1 : 0;
+  }
+  ASSERT_GT(loading, 0);
+  ASSERT_LT(loading, static_cast<int>(games.size()));
+  const monkey::MonkeyTotals totals = monkey::RunMonkey(22, 20000 * games.size(), 2, games);
+  EXPECT_GE(totals.Sessions, games.size());
+  EXPECT_EQ(totals.Violations, 0u) << totals.Rule;
 }
 
 TEST(MonkeyRun, ChecksAScriptAfterEveryInput) {

@@ -24,8 +24,10 @@ void KeepShorter(MonkeyTotals& totals, const std::string& rule,
   }
 }
 
-// Seeds seed + job, seed + job + jobs, ... until this job's share of the inputs is used.
-MonkeyTotals RunJob(uint32_t seed, uint64_t inputs, int job, int jobs) {
+// Seeds seed + job, seed + job + jobs, ... until this job's share of the inputs is used. Session n
+// starts from saved game n of the list, round and round, when there is a list.
+MonkeyTotals RunJob(uint32_t seed, uint64_t inputs, int job, int jobs,
+                    const std::vector<std::string>& savedGames) {
   const ScratchFolders folders;
   const auto violation = [&folders](const std::vector<std::string>& lines) {
     return CheckScript(lines, folders.Pictures());
@@ -34,8 +36,10 @@ MonkeyTotals RunJob(uint32_t seed, uint64_t inputs, int job, int jobs) {
   int shrunk = 0;
   for (uint32_t next = seed + static_cast<uint32_t>(job); totals.Inputs < inputs;
        next += static_cast<uint32_t>(jobs)) {
+    const std::string* savedGame =
+        savedGames.empty() ? nullptr : &savedGames[(next - seed) % savedGames.size()];
     const SessionResult session =
-        PlayRandomSession(next, inputs - totals.Inputs, folders.Pictures());
+        PlayRandomSession(next, inputs - totals.Inputs, folders.Pictures(), savedGame);
     totals.Inputs += session.Inputs;
     ++totals.Sessions;
     if (session.Violation.empty()) continue;
@@ -72,13 +76,14 @@ std::string CheckScriptAlone(const std::vector<std::string>& lines) {
   return CheckScript(lines, folders.Pictures());
 }
 
-MonkeyTotals RunMonkey(uint32_t seed, uint64_t inputs, int jobs) {
-  if (jobs <= 1) return RunJob(seed, inputs, 0, 1);
+MonkeyTotals RunMonkey(uint32_t seed, uint64_t inputs, int jobs,
+                       const std::vector<std::string>& savedGames) {
+  if (jobs <= 1) return RunJob(seed, inputs, 0, 1, savedGames);
   const auto parts = RunInProcesses(
       jobs,
       [&](int job) {
         const uint64_t share = inputs / jobs + (static_cast<uint64_t>(job) < inputs % jobs ? 1 : 0);
-        return Written(RunJob(seed, share, job, jobs));
+        return Written(RunJob(seed, share, job, jobs, savedGames));
       },
       "runenpfad-monkey");
   MonkeyTotals totals;

@@ -16,8 +16,10 @@ struct MonkeyTotals {
 };
 
 // Plays sessions with the seeds seed, seed + 1, ... until `inputs` inputs are used, in `jobs`
-// processes of their own, each in a fresh temporary folder.
-MonkeyTotals RunMonkey(uint32_t seed, uint64_t inputs, int jobs);
+// processes of their own, each in a fresh temporary folder. With saved games (the bytes of slot
+// files), each session starts by loading the next of them.
+MonkeyTotals RunMonkey(uint32_t seed, uint64_t inputs, int jobs,
+                       const std::vector<std::string>& savedGames = {});
 
 // The rule a script breaks, played in a fresh temporary folder; empty when it keeps them all.
 std::string CheckScriptAlone(const std::vector<std::string>& lines);

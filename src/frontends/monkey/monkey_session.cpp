@@ -7,6 +7,7 @@
 #include "frontends/replay/replay_run.h"
 #include "frontends/replay/script.h"
 #include "frontends/shared/run_ending.h"
+#include "frontends/shared/slot_block.h"
 #include "saves/slot_files.h"
 
 namespace monkey {
@@ -36,9 +37,24 @@ std::string RunFault(const replay::ReplayResult& result) {
   return "";
 }
 
+// The lines of a text, each without its end.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
 std::string Play(replay::Script& script, std::vector<std::string>& lines, InputChooser* chooser,
                  size_t budget, const std::string& pictureDir, size_t& added) {
   RemoveSlotFiles();
+  // The saved games the script brings.
+  for (const replay::SlotFile& slot : script.Slots) {
+    if (!WriteSlotFile(".", slot.Letter, slot.Bytes)) return "cannot write a slot file";
+  }
   MonkeyHost host(script, lines, chooser, budget);
   const replay::ReplayResult result = replay::PlayReplay(host, pictureDir);
   added = host.Added();
@@ -47,13 +63,21 @@ std::string Play(replay::Script& script, std::vector<std::string>& lines, InputC
 
 }  // namespace
 
-SessionResult PlayRandomSession(uint32_t seed, size_t budget, const std::string& pictureDir) {
+SessionResult PlayRandomSession(uint32_t seed, size_t budget, const std::string& pictureDir,
+                                const std::string* savedGame) {
   std::mt19937 lengths(seed);
   const size_t length =
       std::uniform_int_distribution<size_t>(ShortestSession, LongestSession)(lengths);
   SessionResult session;
-  session.Script.push_back("seed " + std::to_string(seed));
-  replay::Script script = replay::ParseScript(session.Script.front());
+  std::string start = "seed " + std::to_string(seed) + "\n";
+  // The title, "Spiel laden (J/N) ?" and the slot: the game goes on from the saved one, or from a
+  // new game when the loader refuses it.
+  if (savedGame != nullptr) {
+    start +=
+        frontend::SlotBlock('A', *savedGame) + "key Space\nidle 1\nkey J\nidle 1\nkey A\nidle 1\n";
+  }
+  session.Script = LinesOf(start);
+  replay::Script script = replay::ParseScript(start);
   InputChooser chooser(seed ^ 0x9E3779B9u);
   session.Violation =
       Play(script, session.Script, &chooser, std::min(length, budget), pictureDir, session.Inputs);

@@ -16,8 +16,10 @@ struct SessionResult {
 };
 
 // Plays at most `budget` random inputs from the seed. The current folder is the game's, emptied of
-// slot files first; pictures come from pictureDir.
-SessionResult PlayRandomSession(uint32_t seed, size_t budget, const std::string& pictureDir);
+// slot files first; pictures come from pictureDir. With a saved game, the session brings it as
+// slot A and loads it at the start.
+SessionResult PlayRandomSession(uint32_t seed, size_t budget, const std::string& pictureDir,
+                                const std::string* savedGame = nullptr);
 
 // Plays the lines of a script from an emptied folder as above and gives the rule it breaks, or "".
 std::string CheckScript(const std::vector<std::string>& lines, const std::string& pictureDir);
