@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 #include "frontends/shared/command_line.h"
 #include "frontends/shared/output_file.h"
 #include "frontends/shared/picture_folder.h"
+#include "frontends/shared/quoted.h"
 #include "frontends/shared/run_ending.h"
 #include "frontends/shared/screenshot.h"
 #include "saves/slot_files.h"
@@ -58,7 +58,13 @@ int main(int argc, char** argv) {
       if (!file) throw std::runtime_error("cannot read " + scriptPath);
     }
     std::istream& in = scriptPath == "-" ? std::cin : file;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read up to one byte beyond the longest script, which tells the parser that it goes on
+    // (/dev/zero never ends).
+    std::string text;
+    char block[1 << 16];
+    while (text.size() <= replay::MaxScriptBytes && in.read(block, sizeof block).gcount() > 0) {
+      text.append(block, static_cast<size_t>(in.gcount()));
+    }
 
     // Checked in full first, then read a command at a time as the run goes.
     std::optional<replay::ScriptReader> script;
@@ -98,7 +104,8 @@ int main(int argc, char** argv) {
     if (result.ExitCode == frontend::ExitUsage) {
       std::cerr << result.Failure << "\n";
     } else if (!result.Failure.empty()) {
-      std::cerr << program << ": " << result.Failure << "\n";
+      // A failure may name a file of the script's.
+      std::cerr << program << ": " << frontend::Printable(result.Failure) << "\n";
     }
     if (trace) trace->Finish();
     if (!options["--state"].empty()) frontend::WriteOutput(options["--state"], replay::DumpState());

@@ -214,7 +214,8 @@ void ReplayHost::Click(int x, int y) {
 
 void ReplayHost::Shoot(const std::string& file) {
   try {
-    frontend::WriteOutput(file, frontend::ScreenshotPng());
+    // A script's screenshot stays inside the game's folder.
+    frontend::WriteOutputInside(file, frontend::ScreenshotPng());
   } catch (const std::exception& error) {
     failure_ = error.what();
     End(RunEnding::Failed);
@@ -225,7 +226,7 @@ void ReplayHost::Shoot(const std::string& file) {
 // heroes' records); the game as the game goes on with it must be one it can run.
 void ReplayHost::CheckSetGame() {
   const std::string broken = BrokenLimit(CaptureGame(), Strictness::Run);
-  const int line = setLine_;
+  const size_t line = setLine_;
   setLine_ = 0;
   if (broken.empty()) return;
   failure_ = "line " + std::to_string(line) + ": set: the game cannot go on unless " + broken;

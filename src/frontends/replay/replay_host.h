@@ -79,7 +79,7 @@ class ReplayHost : public pc::Host {
   CommandSource* commands_;
   size_t next_ = 0;     // the command carried out next
   size_t nextKey_ = 0;  // within a Type command
-  int setLine_ = 0;     // of the last `set` not checked yet
+  size_t setLine_ = 0;  // of the last `set` not checked yet
   bool idling_ = false;
   uint64_t idleEnd_ = 0;
   uint64_t clock_ = 0;

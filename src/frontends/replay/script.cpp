@@ -1,12 +1,14 @@
 // A replay script: the seed and the commands, read and checked in full before anything runs.
 #include "frontends/replay/script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 
 #include "core/game_state.h"
 #include "frontends/shared/key_names.h"
+#include "frontends/shared/quoted.h"
 #include "platform/cp437.h"
 #include "saves/slot_files.h"
 
@@ -167,15 +169,22 @@ Command ParseMove(std::string_view rest) { return ParsePoint(CommandKind::Move, 
 
 Command ParseIdle(std::string_view rest) {
   Command command{CommandKind::Idle};
-  command.Milliseconds = static_cast<uint32_t>(
-      ParseNumber(Arguments(rest, 1, "MS")[0], 0, std::numeric_limits<uint32_t>::max()));
+  command.Milliseconds =
+      static_cast<uint32_t>(ParseNumber(Arguments(rest, 1, "MS")[0], 0, MaxIdleMilliseconds));
   return command;
 }
 
+// A script may come from anyone: its screenshots stay inside the game's folder.
 Command ParseShot(std::string_view rest) {
   Command command{CommandKind::Shot};
   command.File = Trim(rest);
   if (command.File.empty()) throw LineError{"expected FILE"};
+  if (command.File.front() == '/') throw LineError{"FILE must lie inside the game's folder"};
+  for (std::string_view path = command.File; !path.empty();) {
+    const size_t slash = std::min(path.find('/'), path.size());
+    if (path.substr(0, slash) == "..") throw LineError{"FILE must not climb out with \"..\""};
+    path.remove_prefix(std::min(slash + 1, path.size()));
+  }
   return command;
 }
 
@@ -208,7 +217,7 @@ const CommandParser* FindCommandParser(std::string_view word) {
   return nullptr;
 }
 
-uint32_t ParseSeed(std::string_view rest, int lineNumber, int& seedLine) {
+uint32_t ParseSeed(std::string_view rest, size_t lineNumber, size_t& seedLine) {
   if (seedLine != 0) {
     throw LineError{"the seed was already given in line " + std::to_string(seedLine)};
   }
@@ -217,20 +226,33 @@ uint32_t ParseSeed(std::string_view rest, int lineNumber, int& seedLine) {
       ParseNumber(Arguments(rest, 1, "N")[0], 0, std::numeric_limits<uint32_t>::max()));
 }
 
-// One line that says something: a command or the seed.
+// One line that says something: a command or the seed; or one too long to read.
 struct ScriptLine {
-  int Number = 0;
+  size_t Number = 0;
   std::string_view Word, Rest;
+  bool TooLong = false;
 };
 
+// Takes one line off the front of the text, without its end.
+std::string_view TakeLine(std::string_view& text, size_t& lineNumber) {
+  const size_t end = std::min(text.find('\n'), text.size());
+  std::string_view content = text.substr(0, end);
+  text.remove_prefix(std::min(end + 1, text.size()));
+  ++lineNumber;
+  if (content.ends_with('\r')) content.remove_suffix(1);
+  return content;
+}
+
+std::string TooLongLine() { return "longer than " + std::to_string(MaxLineBytes) + " bytes"; }
+
 // Takes lines off the front of the text up to one that says something; false at the end.
-bool NextLine(std::string_view& text, int& lineNumber, ScriptLine& line) {
+bool NextLine(std::string_view& text, size_t& lineNumber, ScriptLine& line) {
   while (!text.empty()) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    std::string_view content = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++lineNumber;
-    if (content.ends_with('\r')) content.remove_suffix(1);
+    std::string_view content = TakeLine(text, lineNumber);
+    if (content.size() > MaxLineBytes) {
+      line = {lineNumber, {}, {}, true};
+      return true;
+    }
     content = TrimLeft(content);
     if (content.empty() || content.front() == '#') continue;
     const auto [word, rest] = SplitWord(content);
@@ -246,21 +268,15 @@ size_t SlotLineCount(std::string_view rest) {
 }
 
 // Takes up to count lines off the front of the text as they stand, blank and "#" lines too.
-std::vector<std::string_view> TakeRawLines(std::string_view& text, int& lineNumber, size_t count) {
+std::vector<std::string_view> TakeRawLines(std::string_view& text, size_t& lineNumber,
+                                           size_t count) {
   std::vector<std::string_view> lines;
-  while (lines.size() < count && !text.empty()) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    std::string_view content = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++lineNumber;
-    if (content.ends_with('\r')) content.remove_suffix(1);
-    lines.push_back(content);
-  }
+  while (lines.size() < count && !text.empty()) lines.push_back(TakeLine(text, lineNumber));
   return lines;
 }
 
 // A "slot X N" line and the N lines of the file after it.
-SlotFile ParseSlot(std::string_view rest, std::string_view& text, int& lineNumber,
+SlotFile ParseSlot(std::string_view rest, std::string_view& text, size_t& lineNumber,
                    std::string_view givenSlots) {
   const std::string_view letter = Arguments(rest, 2, "X N")[0];
   const size_t count = SlotLineCount(rest);
@@ -279,6 +295,7 @@ SlotFile ParseSlot(std::string_view rest, std::string_view& text, int& lineNumbe
   SlotFile slot{letter[0], {}};
   for (size_t i = 0; i < lines.size(); ++i) {
     try {
+      if (lines[i].size() > MaxLineBytes) throw LineError{TooLongLine()};
       slot.Bytes += ToCp437(lines[i]) + "\r\n";
     } catch (const LineError& error) {
       throw LineError{"its line " + std::to_string(i + 1) + ": " + error.Message};
@@ -291,16 +308,29 @@ SlotFile ParseSlot(std::string_view rest, std::string_view& text, int& lineNumbe
 // slots to `commands` and `slots` unless they are null.
 uint32_t CheckScript(std::string_view text, std::vector<Command>* commands,
                      std::vector<SlotFile>* slots) {
+  if (text.size() > MaxScriptBytes) {
+    // The line in which the script passes its limit.
+    const auto lines = std::count(text.begin(), text.begin() + MaxScriptBytes, '\n');
+    throw ScriptError("line " + std::to_string(lines + 1) + ": the script is longer than " +
+                      std::to_string(MaxScriptBytes) + " bytes\n");
+  }
   uint32_t seed = 1;
-  int seedLine = 0;
+  size_t seedLine = 0;
   std::string errors;
   std::string givenSlots;
-  int lineNumber = 0;
+  size_t lineNumber = 0;
+  // A report may quote anything of the line; a terminal shows it and obeys none of it.
+  const auto report = [&errors](size_t number, const std::string& what) {
+    errors += frontend::Printable("line " + std::to_string(number) + ": " + what) + "\n";
+  };
   for (ScriptLine line; NextLine(text, lineNumber, line);) {
+    if (line.TooLong) {
+      report(line.Number, TooLongLine());
+      continue;
+    }
     const CommandParser* parser = FindCommandParser(line.Word);
-    const std::string where = "line " + std::to_string(line.Number) + ": ";
     if (parser == nullptr && line.Word != "seed" && line.Word != "slot") {
-      errors += where + "unknown command \"" + std::string(line.Word) + "\"\n";
+      report(line.Number, "unknown command \"" + std::string(line.Word) + "\"");
       continue;
     }
     try {
@@ -317,7 +347,7 @@ uint32_t CheckScript(std::string_view text, std::vector<Command>* commands,
         parser->Parse(line.Rest);
       }
     } catch (const LineError& error) {
-      errors += where + std::string(line.Word) + ": " + error.Message + "\n";
+      report(line.Number, std::string(line.Word) + ": " + error.Message);
     }
   }
   if (!errors.empty()) throw ScriptError(errors);

@@ -21,7 +21,7 @@ enum class CommandKind { Type, Click, Move, Idle, Set, Shot, Computer };
 
 struct Command {
   CommandKind Kind;
-  int Line = 0;                             // of the script
+  size_t Line = 0;                          // of the script
   std::vector<TypedKey> Keys{};             // Type: one keystroke per poll
   int X = 0, Y = 0;                         // Click, Move
   uint32_t Milliseconds = 0;                // Idle
@@ -44,7 +44,15 @@ struct Script {
   std::vector<SlotFile> Slots;
 };
 
-// Every faulty line of a script, one "line N: ..." per line of what().
+// What a script may cost: it may come from anyone (a bug report's recording). Beyond these it is
+// refused as faulty.
+inline constexpr size_t MaxScriptBytes = 64 << 20;
+inline constexpr size_t MaxLineBytes = 4096;
+// One `idle`: an hour of the game's clock, as long as the game may run without a poll.
+inline constexpr int64_t MaxIdleMilliseconds = 3600000;
+
+// Every faulty line of a script, one "line N: ..." per line of what(), control characters shown
+// as \xNN.
 class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -87,7 +95,7 @@ class ScriptReader : public CommandSource {
  private:
   std::string text_;
   std::string_view unread_;
-  int lineNumber_ = 0;
+  size_t lineNumber_ = 0;
   uint32_t seed_ = 1;
   std::vector<SlotFile> slots_;
   size_t index_ = 0;  // of the command held, counted from 1; 0 before the first

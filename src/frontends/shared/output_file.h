@@ -25,4 +25,9 @@ class OutputStream {
 // Throws std::runtime_error when the file cannot be written.
 void WriteOutput(const std::string& path, std::string_view bytes);
 
+// The same for a path that a script names, relative to the current folder and without "..": no
+// link is followed on the way, and the file is a new one renamed over the name, so that a link
+// standing there is replaced, never written through. Throws std::runtime_error when it cannot.
+void WriteOutputInside(const std::string& path, std::string_view bytes);
+
 }  // namespace frontend
