@@ -46,6 +46,7 @@ std::vector<std::string> SavedGames(const std::string& folder) {
   }
   std::sort(paths.begin(), paths.end());
   std::vector<std::string> games;
+  games.reserve(paths.size());
   for (const auto& path : paths) games.push_back(Bytes(path));
   if (games.empty()) throw std::runtime_error("no saved games in " + folder);
   return games;

@@ -12,8 +12,8 @@ namespace frontend {
 namespace {
 
 std::string Hex(uint8_t byte) {
-  constexpr char Digits[] = "0123456789ABCDEF";
-  return std::string{'\\', 'x', Digits[byte >> 4], Digits[byte & 15]};
+  constexpr char digits[] = "0123456789ABCDEF";
+  return std::string{'\\', 'x', digits[byte >> 4], digits[byte & 15]};
 }
 
 bool IsControl(uint32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
@@ -49,8 +49,8 @@ size_t Utf8Character(std::string_view text, uint32_t& code) {
     code = code << 6 | (next & 0x3F);
   }
   // Overlong forms are no characters either.
-  constexpr uint32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
-  return code < Least[length] || code > 0x10FFFF ? 0 : length;
+  constexpr uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  return code < least[length] || code > 0x10FFFF ? 0 : length;
 }
 
 }  // namespace
