@@ -16,6 +16,7 @@
 #include "core/game_state.h"
 #include "core/hero_view.h"
 #include "core/walk_directions.h"
+#include "landscape.h"
 #include "pcx_writer.h"
 #include "picture_test_helpers.h"
 #include "platform/cp437.h"
@@ -145,6 +146,29 @@ bool ShowsText(const Screen& screen, int left, int top, int right, int bottom,
     }
   }
   return false;
+}
+
+// Every way off a map has its sign with the name of where it leads, in white letters: the lands
+// beyond the edges, the wild places beside their entrances, and the way out of each wild place.
+TEST_F(ArtworkTest, EveryWayOffAMapHasItsSign) {
+  struct Sign {
+    int Map;
+    std::string Name;
+  };
+  std::vector<Sign> signs;
+  for (const MapEdgeRecord& edge : MapEdges) {
+    signs.push_back({edge.FromMap, std::string(StyleOf(edge.ToMap).Name)});
+  }
+  for (const SubMapRecord& sub : SubMaps) {
+    if (sub.MainMap == 0) continue;
+    signs.push_back({sub.MainMap, std::string(StyleOf(sub.SubMap).Name)});
+    signs.push_back({sub.SubMap, "Ausgang"});
+  }
+  for (const Sign& sign : signs) {
+    SCOPED_TRACE("map " + std::to_string(sign.Map) + " sign " + sign.Name);
+    EXPECT_TRUE(
+        ShowsText(LoadedMaps()[sign.Map], 0, 0, pc::ScreenWidth - 1, LandBottom, sign.Name, White));
+  }
 }
 
 // The key each toolbar button shows, as the key commands name them; entry 0 unused.
