@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,34 @@ TEST_F(ArtworkTest, EveryFieldOnScreenIsAStoneOfItsKindWithADarkPlaceForTheToken
       EXPECT_EQ(screen.At(f.X - 5, f.Y - 5), kind);
     }
   }
+}
+
+// The three kinds of monster stones differ in shape as well as colour, so that they can be told
+// apart without seeing colours: below the hollow, every stone of a kind shows the same pattern of
+// dark marks, and no two kinds show the same.
+TEST_F(ArtworkTest, MonsterStonesOfEachKindCarryMarksOfTheirOwn) {
+  std::map<int, std::set<std::vector<bool>>> patterns;  // by the stone's colour
+  for (int map = 1; map <= MapCount; ++map) {
+    const Screen& screen = LoadedMaps()[map];
+    for (int field = 1; field <= FieldCount(map); ++field) {
+      const FieldRecord& f = Boards[map][field];
+      const int x = f.X - 5;
+      if (x - 4 < 0 || x + 4 >= pc::ScreenWidth || f.Y + 6 > LandBottom) continue;
+      if (!(f.Flags & (MonstersA | MonstersB | MonstersC | Encounter))) continue;
+      std::vector<bool> marks;
+      for (int y = f.Y + 5; y <= f.Y + 6; ++y) {
+        for (int dx = -4; dx <= 4; ++dx) marks.push_back(screen.At(x + dx, y) == Black);
+      }
+      patterns[screen.At(x, f.Y - 5)].insert(marks);
+    }
+  }
+  ASSERT_EQ(patterns.size(), 3u);
+  std::set<std::vector<bool>> all;
+  for (const auto& [colour, shapes] : patterns) {
+    EXPECT_EQ(shapes.size(), 1u) << "colour " << colour;
+    all.insert(shapes.begin(), shapes.end());
+  }
+  EXPECT_EQ(all.size(), 3u);
 }
 
 // The text's glyph pixels in the colour somewhere inside the box.
