@@ -19,7 +19,7 @@ void AddRiver(Mask& water, std::initializer_list<Point> course, int width) {
 // basin `rise` pixels high and 1.37 times that wide, and a smaller bay off its lower left.
 void AddPond(Mask& water, int x, int y, int rise) {
   AddEllipse(water, x, y, rise * 137 / 100, rise);
-  AddEllipse(water, x - rise * 3 / 4, y + rise / 3, rise * 62 / 100, rise * 45 / 100);
+  AddEllipse(water, x - rise * 6 / 5, y + rise * 2 / 5, rise * 3 / 4, rise * 11 / 20);
 }
 
 Scenery::Draw Tree() {
