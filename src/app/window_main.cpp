@@ -77,6 +77,12 @@ int main(int argc, char** argv) {
         exitCode = off.ExitCode;
       }
       pc::SetHost(nullptr);
+      // The rules print their own text and end with 0; a launcher learns why here
+      // (docs/deviations.md).
+      if (!host.GraphicsFailure().empty()) {
+        std::fprintf(stderr, "%s: the graphics cannot start: %s\n", program,
+                     host.GraphicsFailure().c_str());
+      }
     }
     return exitCode;
   } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,27 @@ TEST(CommandLineTest, TheDataFolderFollowsTheXdgRules) {
   EXPECT_EQ(window::UserDataFolder(), fs::path("/home/bert/.local/share/runenpfad"));
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(window::UserDataFolder(), fs::path("/home/bert/.local/share/runenpfad"));
+}
+
+// Without a home the saves would go into whatever folder the game was started from.
+TEST(CommandLineTest, TheDataFolderWithoutAHomeIsRefused) {
+  const char* home = std::getenv("HOME");
+  const std::optional<std::string> homeBefore =
+      home ? std::optional<std::string>(home) : std::nullopt;
+  unsetenv("XDG_DATA_HOME");
+  for (const char* noHome : {"", "bert", "./bert"}) {
+    SCOPED_TRACE(noHome);
+    setenv("HOME", noHome, 1);
+    EXPECT_EQ(window::UserDataFolder(), std::nullopt);
+    EXPECT_EQ(window::ParseCommandLine({"--data-folder"}).Error,
+              "--data-folder: neither XDG_DATA_HOME nor HOME names a folder (give --dir DIR)");
+  }
+  unsetenv("HOME");
+  EXPECT_EQ(window::UserDataFolder(), std::nullopt);
+  setenv("XDG_DATA_HOME", "/srv/daten", 1);
+  EXPECT_EQ(window::UserDataFolder(), fs::path("/srv/daten/runenpfad"));
+  unsetenv("XDG_DATA_HOME");
+  if (homeBefore) setenv("HOME", homeBefore->c_str(), 1);
 }
 
 // A build keeps its pictures beside the executables; an installed game in share/runenpfad.

@@ -372,15 +372,25 @@ TEST(WindowSessionTest, ALoneExecutableWithoutPicturesNamesThemAndFails) {
   }
 }
 
+// The rules' text on standard output and exit code 0, as the rules say; why, on standard error, for
+// a launcher to tell.
 TEST(WindowSessionTest, WithoutGraphicsTheGameSaysSoAndEndsWithZero) {
   TempFolder folder("runenpfad-window");
   const fs::path output = fs::path(folder.Path()) / "output.txt";
-  const std::string command =
-      "SDL_VIDEODRIVER=dummy '" + BuildFolder() + "/runenpfad' > '" + output.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadFile(output), "Fehler beim Umschalten in die Grafik !\n");
+  const fs::path errors = fs::path(folder.Path()) / "errors.txt";
+  for (const char* driver : {"dummy", "no-such-driver"}) {
+    SCOPED_TRACE(driver);
+    const std::string command = std::string("SDL_VIDEODRIVER=") + driver + " '" + BuildFolder() +
+                                "/runenpfad' > '" + output.string() + "' 2> '" + errors.string() +
+                                "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(output), "Fehler beim Umschalten in die Grafik !\n");
+    const std::string said = ReadFile(errors);
+    EXPECT_TRUE(said.starts_with("runenpfad: the graphics cannot start: ")) << said;
+    EXPECT_NE(said.find(driver), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -35,12 +35,14 @@ const char* const WindowUsage =
     "                saved games)\n"
     "A click counts only where the game's own pointer is drawn under yours.\n";
 
-std::filesystem::path UserDataFolder() {
+std::optional<std::filesystem::path> UserDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   // The XDG rules ignore a relative path here.
   if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "runenpfad";
   const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && home[0] ? home : ".") / ".local/share/runenpfad";
+  // Without a home the saves would land in whatever folder the game was started from.
+  if (!home || home[0] != '/') return std::nullopt;
+  return std::filesystem::path(home) / ".local/share/runenpfad";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -61,7 +63,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.SavesFolder = arguments[++i];
       folderGiven = true;
     } else if (argument == "--data-folder") {
-      line.SavesFolder = UserDataFolder().string();
+      const std::optional<std::filesystem::path> folder = UserDataFolder();
+      if (!folder) {
+        line.Error =
+            "--data-folder: neither XDG_DATA_HOME nor HOME names a folder (give --dir DIR)";
+        return line;
+      }
+      line.SavesFolder = folder->string();
       line.MakeSavesFolder = true;
       folderGiven = true;
     } else if (argument == "--record") {

@@ -19,8 +19,9 @@ struct CommandLine {
   std::string Error;  // why the line cannot be followed
 };
 
-// The user's data folder for the game: $XDG_DATA_HOME/runenpfad, else ~/.local/share/runenpfad.
-std::filesystem::path UserDataFolder();
+// The user's data folder for the game: $XDG_DATA_HOME/runenpfad, else ~/.local/share/runenpfad;
+// nothing when neither names a folder (HOME empty or relative).
+std::optional<std::filesystem::path> UserDataFolder();
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

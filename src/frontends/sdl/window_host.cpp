@@ -63,8 +63,13 @@ bool WindowHost::StartGraphics() {
   // The host's own framebuffer takes the few small boxes a pointer move changes; SDL's
   // accelerated one would send the whole window through a renderer each time.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    graphicsFailure_ = std::string("no video: ") + SDL_GetError();
+    return false;
+  }
   if (!settings_.Headless && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    graphicsFailure_ =
+        std::string("the video driver \"") + SDL_GetCurrentVideoDriver() + "\" shows no window";
     SDL_Quit();
     return false;
   }
@@ -78,6 +83,7 @@ bool WindowHost::StartGraphics() {
   window_ = SDL_CreateWindow("Runenpfad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.X,
                              size.Y, SDL_WINDOW_RESIZABLE);
   if (!window_ || !SDL_GetWindowSurface(window_)) {
+    graphicsFailure_ = std::string("no window: ") + SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_Quit();

@@ -54,6 +54,8 @@ class WindowHost : public pc::Host {
   uint64_t GameClock() const { return clock_; }
   // Whether keys or clicks the player gave still wait for the game to ask for them.
   bool HoldsInput() const { return !pending_.Empty(); }
+  // Why StartGraphics failed, for standard error; empty while it has not.
+  const std::string& GraphicsFailure() const { return graphicsFailure_; }
 
  private:
   // Presents, waits up to waitMilliseconds for an event, then handles every pending one.
@@ -76,6 +78,7 @@ class WindowHost : public pc::Host {
   uint64_t Now() const;
 
   WindowSettings settings_;
+  std::string graphicsFailure_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
   std::optional<SessionRecorder> recorder_;
