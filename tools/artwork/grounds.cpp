@@ -142,17 +142,27 @@ Ink GraveGround(uint32_t seed) {
   };
 }
 
-// Worn paving: every stone has its own shade, some are cracked.
+// Worn paving: rows of stones of uneven length, each of its own shade, lit along its upper edge;
+// moss creeps along the joints, some stones are cracked, and here and there one is gone and the
+// grass shows.
 Ink Flagstones(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    const int row = y / 9;
-    const int shifted = x + (row % 2) * 7;
-    const int column = shifted / 14;
-    if (y % 9 == 0 || shifted % 14 == 0) return DarkGrey;
-    const int u = shifted % 14, v = y % 9;
+    const int row = y / 9, v = y % 9;
+    const int shift = static_cast<int>(Hash(row, 0, seed) % 14);
+    const auto joint = [&](int c) {
+      return c * 14 - shift + static_cast<int>(Hash(c, row, seed + 1) % 7) - 3;
+    };
+    int column = (x + shift) / 14;
+    if (joint(column) > x) --column;
+    if (joint(column + 1) <= x) ++column;
+    const int u = x - joint(column), width = joint(column + 1) - joint(column);
     const uint32_t stone = Hash(column, row, seed);
+    const bool mossy = SmoothNoise(x, y, 30, seed + 2) > 0.62;
+    if (stone % 13 == 0) return Checker(x, y) ? LightGreen : Green;
+    if (v == 0 || u == 0) return mossy ? Green : DarkGrey;
     if (stone % 5 == 0 && u == v + 3 && v > 1) return DarkGrey;
-    if (u == 13 || v == 8) return Checker(x, y) ? DarkGrey : LightGrey;
+    if (v == 1 && stone % 3 != 0) return White;
+    if (u == width - 1 || v == 8) return Checker(x, y) ? DarkGrey : LightGrey;
     return stone % 4 == 0 ? (Checker(x, y) ? DarkGrey : LightGrey) : LightGrey;
   };
 }

@@ -20,11 +20,15 @@ Ink DirtRoad() {
   };
 }
 
-// Loose stones on the ground, in clumps of a few pixels.
+// Loose stones on the ground, each two or three pixels, lying at random within small cells.
 Ink Gravel(uint8_t ground, uint8_t stones) {
   return [=](int x, int y) -> uint8_t {
-    const uint32_t cell = Hash(x / 3, y / 2, 6);
-    return cell % 100 < 22 && x % 3 < 2 ? stones : ground;
+    const uint32_t cell = Hash(x / 4, y / 3, 6);
+    if (cell % 100 >= 34) return ground;
+    const int u = x % 4 - static_cast<int>((cell >> 8) % 3),
+              v = y % 3 - static_cast<int>((cell >> 10) % 2);
+    const bool big = (cell >> 12) % 2 == 0;
+    return (v == 0 && (u == 0 || u == 1)) || (big && v == 1 && u == 1) ? stones : ground;
   };
 }
 
