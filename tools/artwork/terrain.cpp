@@ -50,11 +50,11 @@ void DrawTree(Canvas& canvas, int x, int y, int size, uint32_t seed, bool shaded
   AddRect(stem, x - 1, cy + r / 2, x + 1, y);
   Blob(canvas, stem, Solid(Brown), Black);
   Mask crown;
-  AddEllipse(crown, cx, cy, r, r * 4 / 5);
+  AddEllipse(crown, cx, cy, r, r * 3 / 4);
   const uint32_t h = Hash(x, y, seed);
-  AddEllipse(crown, cx - r / 2, cy + 1 + static_cast<int>(h % 3), r / 2 + 1, r / 2);
-  AddEllipse(crown, cx + r / 2, cy + static_cast<int>((h >> 4) % 3), r / 2 + 1, r / 2 + 1);
-  AddEllipse(crown, cx + static_cast<int>((h >> 8) % 5) - 2, cy - r / 2, r / 2 + 1, r / 2);
+  AddEllipse(crown, cx - r / 2, cy + 1 + static_cast<int>(h % 3), r / 2 + 1, r * 2 / 5);
+  AddEllipse(crown, cx + r / 2, cy + static_cast<int>((h >> 4) % 3), r / 2 + 1, r * 2 / 5 + 1);
+  AddEllipse(crown, cx + static_cast<int>((h >> 8) % 5) - 2, cy - r * 2 / 5, r / 2 + 1, r * 2 / 5);
   const uint8_t light = shaded && h % 3 != 0 ? Green : LightGreen;
   Blob(canvas, crown, Rounded(cx - 1, cy - 1, r, light, Green, Black), Black);
 }
@@ -171,17 +171,22 @@ void DrawPine(Canvas& canvas, int x, int y, int size, uint32_t seed) {
 
 Reach BushReach(int size) { return {4 + size, 5 + 2 * size, 5 + size, 2}; }
 
+// Bushes of three builds, picked by where they stand: round, low and wide, or in three lobes;
+// berries hang in pairs.
 void DrawBush(Canvas& canvas, int x, int y, int size, uint8_t berries, bool shaded) {
-  const int rx = 3 + size, ry = 2 + size;
+  const uint32_t h = Hash(x, y, 23);
+  const int kind = static_cast<int>(h % 3), side = (h >> 2) % 2 ? 1 : -1;
+  const int rx = 3 + size + (kind == 1 ? 2 : 0), ry = 2 + size - (kind == 1 ? 1 : 0);
   Mask bush;
   AddEllipse(bush, x, y - ry, rx, ry);
-  AddEllipse(bush, x - rx / 2, y - ry + 1, rx / 2 + 1, ry - 1);
+  AddEllipse(bush, x - side * rx / 2, y - ry + 1, rx / 2 + 1, ry - 1);
+  if (kind == 2) AddEllipse(bush, x + side * rx / 3, y - ry - ry / 2, rx / 2 + 1, ry / 2 + 1);
   Blob(canvas, bush, Rounded(x, y - ry, rx, shaded ? Green : LightGreen, Green, Black), Black);
-  if (shaded) Shade(canvas, bush, 3);
   if (berries != Green) {
-    canvas.Set(x - 1, y - ry - 1, berries);
-    canvas.Set(x + 2, y - ry + 1, berries);
-    canvas.Set(x - 3, y - ry + 1, berries);
+    for (const auto [bx, by] : {std::array{-2, -1}, {1, 1}, {-3, 2}}) {
+      canvas.Set(x + bx, y - ry + by, berries);
+      canvas.Set(x + bx + 1, y - ry + by, berries);
+    }
   }
 }
 
