@@ -234,10 +234,11 @@ void DrawSheep(Canvas& canvas, int x, int y, bool facingLeft) {
 
 }  // namespace
 
-Reach FarmsteadReach() { return {44, 34, 62, 22}; }
+Reach CottageReach() { return {18, 30, 16, 2}; }
 
-void DrawFarmstead(Canvas& canvas, int x, int y) {
-  // The cottage: whitewashed timber under a red roof, smoke from its chimney.
+// A whitewashed timber cottage under a red roof, or a grey-roofed one, with smoke from its
+// chimney; (x, y) is the foot of its door.
+void DrawCottage(Canvas& canvas, int x, int y, bool redRoof) {
   Wall(canvas, x + 4, y - 24, x + 6, y - 16, Solid(DarkGrey));
   for (int puff = 0; puff < 3; ++puff) {
     FillEllipse(canvas, x + 6 + puff * 2, y - 28 - puff * 4, 2 + puff / 2, 1 + puff / 2,
@@ -246,9 +247,15 @@ void DrawFarmstead(Canvas& canvas, int x, int y) {
   Wall(canvas, x - 14, y - 12, x + 10, y, TimberFrame(x - 14, y - 12));
   Mask roof;
   AddPolygon(roof, {{x - 17, y - 11}, {x - 2, y - 22}, {x + 13, y - 11}});
-  Blob(canvas, roof, Tiles(LightRed, Red), Black);
+  Blob(canvas, roof, redRoof ? Tiles(LightRed, Red) : Tiles(LightGrey, DarkGrey), Black);
   Wall(canvas, x - 3, y - 7, x + 1, y, Planks(Brown, Black));
   Wall(canvas, x - 11, y - 9, x - 8, y - 6, Solid(Yellow));
+}
+
+Reach FarmsteadReach() { return {44, 34, 62, 22}; }
+
+void DrawFarmstead(Canvas& canvas, int x, int y) {
+  DrawCottage(canvas, x, y, true);
   // The barn beside it, and a stack of hay.
   Wall(canvas, x + 16, y - 14, x + 40, y, Planks(Brown, Red));
   Mask barnRoof;

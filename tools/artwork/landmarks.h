@@ -14,6 +14,9 @@ void DrawSeaSerpent(Canvas& canvas, int x, int y);
 void DrawGorge(Canvas& canvas, int left, int top, int right, int bottom, int bridgeX, Mask& gorge);
 // A field of crops within a hedge.
 void DrawCropField(Canvas& canvas, int left, int top, int right, int bottom, uint32_t seed);
+// A cottage, red-roofed or grey; (x, y) is the foot of its door.
+Reach CottageReach();
+void DrawCottage(Canvas& canvas, int x, int y, bool redRoof);
 // A farm: a cottage, a barn, a haystack and a paddock of sheep; (x, y) is the cottage's door.
 Reach FarmsteadReach();
 void DrawFarmstead(Canvas& canvas, int x, int y);

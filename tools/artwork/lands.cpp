@@ -241,6 +241,8 @@ void Coast(Canvas& canvas, const Mask& clear, Mask& water) {
   // of apple trees in two rows, and a copse behind.
   scenery.Put(268, 118, FarmsteadReach(),
               [](Canvas& c, int x, int y, uint32_t) { DrawFarmstead(c, x, y); });
+  scenery.Put(200, 104, CottageReach(),
+              [](Canvas& c, int x, int y, uint32_t) { DrawCottage(c, x, y, false); });
   for (int i = 0; i < 6; ++i) {
     const uint32_t h = Hash(i, 5, 61);
     scenery.Put(346 + (i % 3) * 25 + (i / 3) * 10 + static_cast<int>(h % 3),
