@@ -80,13 +80,23 @@ try {
   await page.goto(`${address}?seed=7`);
   await atPrompt(page, 0);
   const ticksPerSecond = 100;
-  const pids = chromiumProcesses(browser.process().pid);
-  await new Promise((r) => setTimeout(r, 2000));
-  const before = cpuTicks(pids);
-  await new Promise((r) => setTimeout(r, idleSeconds * 1000));
-  const used = (cpuTicks(pids) - before) / ticksPerSecond;
-  console.log(`idle at the title prompt, ${pids.length} Chromium processes: ` +
-              `${(100 * used / idleSeconds).toFixed(2)} % of a core over ${idleSeconds} s`);
+  const idle = async (where) => {
+    const pids = chromiumProcesses(browser.process().pid);
+    await new Promise((r) => setTimeout(r, 2000));
+    const before = cpuTicks(pids);
+    await new Promise((r) => setTimeout(r, idleSeconds * 1000));
+    const used = (cpuTicks(pids) - before) / ticksPerSecond;
+    console.log(`idle ${where}, ${pids.length} Chromium processes: ` +
+                `${(100 * used / idleSeconds).toFixed(2)} % of a core over ${idleSeconds} s`);
+  };
+  await idle('at the title');
+  // A game of one hero, to his command prompt on the map.
+  for (const key of ['Space', 'KeyN', 'Digit1', 'KeyU', 'KeyT', 'KeyE', 'Enter']) {
+    const since = await page.evaluate(() => window.Module.runenpfadPromptWaits);
+    await page.keyboard.press(key);
+    await atPrompt(page, since);
+  }
+  await idle('at the command prompt');
 } finally {
   await browser.close();
   server.kill();
