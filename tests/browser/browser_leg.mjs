@@ -310,6 +310,19 @@ async function main() {
     await play(page, reloadAndLoad, loaded);
     await context.close();
 
+    // When the tab that keeps the saves closes, the other one takes them over.
+    const pair = await browser.createBrowserContext();
+    const keeper = await openPage(pair, address, 'keeping tab', errors);
+    const waiting = await openPage(pair, address, 'waiting tab', errors);
+    check('the waiting tab does not save at first', /anderen Tab/.test(await statusOf(waiting)));
+    await keeper.close();
+    await waiting.waitForFunction(() => document.getElementById('status').textContent === '',
+                                  {polling: 50, timeout: 10000});
+    await play(waiting, [key('Space'), key('n'), key('1'), text('Ute'), key('Enter'),
+                         key('Ctrl+S'), key('C')], new Map());
+    check('the tab that took over saves', (await storedSave(waiting, 'C')) !== null);
+    await pair.close();
+
     // Without IndexedDB the page says so, and the game goes on without saving.
     const bare = await browser.createBrowserContext();
     const noStore = await bare.newPage();

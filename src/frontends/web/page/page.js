@@ -109,7 +109,7 @@
         if (!lock) {
           readOnly('Runenpfad ist in einem anderen Tab offen: hier lässt sich laden, aber nicht speichern.');
           opened();
-          // When the other tab closes, this one takes the saves over with what it saved.
+          // When the other tab closes, this one reads the saves anew and keeps them from then on.
           navigator.locks.request(savesLock, () => syncFromStore().then(() => {
             FS.chmod('/saves', 0o777);
             status.textContent = '';
