@@ -54,6 +54,6 @@ int main(int argc, char** argv) {
     exitCode = frontend::ExitFailed;
   }
   pc::SetHost(nullptr);
-  web_game_ended(exitCode);
+  WebGameEnded(exitCode);
   return exitCode;
 }

@@ -6,37 +6,37 @@
 
 extern "C" {
 // Finds the canvas and readies it for 640x350 frames; 0 when the page has none.
-int web_start_canvas();
+int WebStartCanvas();
 // Shows a frame of 640x350 pixels, four bytes each: red, green, blue, opacity.
-void web_present(const uint32_t* pixels);
+void WebPresent(const uint32_t* pixels);
 // Takes the oldest event of the page: its kind as the result (0: none), its numbers into values.
-int web_next_event(double values[4]);
-int web_events_waiting();
+int WebNextEvent(double values[4]);
+int WebEventsWaiting();
 // Yields to the browser until an event of the page arrives or the time is up. atPrompt tells the
 // page that the game waits for the player with nothing held back.
-void web_wait_for_event(int milliseconds, int atPrompt);
+void WebWaitForEvent(int milliseconds, int atPrompt);
 // Whether every picture has arrived.
-int web_pictures_ready();
-void web_show_host_pointer(int shown);
+int WebPicturesReady();
+void WebShowHostPointer(int shown);
 // Whether Space or Tab is held down.
-int web_hurried();
+int WebHurried();
 // The bar of the prompt's keys under the canvas, entry by entry (UTF-8): sends is the keystroke of
 // its button as character + 256 * scan code, -1 for a hint without a button.
-void web_key_bar_clear();
-void web_key_bar_add(const char* key, const char* label, int sends, int opensHelp);
-void web_key_bar_done();
-void web_game_ended(int exitCode);
+void WebKeyBarClear();
+void WebKeyBarAdd(const char* key, const char* label, int sends, int opensHelp);
+void WebKeyBarDone();
+void WebGameEnded(int exitCode);
 
 // For the page's key handler: where it writes a key event's key and code, each as UTF-8 ending in
 // a zero byte in 32 bytes of its own, and the keystroke the event gives as character + 256 * scan
 // code, or -1 when the key is the browser's.
-char* web_key_text();
-int web_keystroke(int modifiers);
+char* WebKeyText();
+int WebKeystroke(int modifiers);
 }
 
 namespace web {
 
-// The kinds of the page's events, as web_next_event gives them.
+// The kinds of the page's events, as WebNextEvent gives them.
 enum PageEvent {
   NoEvent = 0,
   KeyEvent = 1,       // character, scan code, 1 for a key held down that repeats

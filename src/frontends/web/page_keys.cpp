@@ -9,16 +9,16 @@
 
 namespace {
 constexpr size_t KeyTextSize = 32;
-char keyText[2 * KeyTextSize];
+char KeyText[2 * KeyTextSize];
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* web_key_text() { return keyText; }
+EMSCRIPTEN_KEEPALIVE char* WebKeyText() { return KeyText; }
 
-EMSCRIPTEN_KEEPALIVE int web_keystroke(int modifiers) {
-  const std::string_view key(keyText, strnlen(keyText, KeyTextSize));
-  const std::string_view code(keyText + KeyTextSize, strnlen(keyText + KeyTextSize, KeyTextSize));
+EMSCRIPTEN_KEEPALIVE int WebKeystroke(int modifiers) {
+  const std::string_view key(KeyText, strnlen(KeyText, KeyTextSize));
+  const std::string_view code(KeyText + KeyTextSize, strnlen(KeyText + KeyTextSize, KeyTextSize));
   const auto stroke = web::KeystrokeFor({key, code, modifiers});
   return stroke ? stroke->Character + 256 * stroke->ScanCode : -1;
 }

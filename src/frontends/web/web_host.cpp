@@ -43,7 +43,7 @@ uint32_t CanvasColour(uint32_t rgb) {
 
 WebHost::WebHost(uint32_t seed) : seed_(seed), pending_(PendingLimit) {}
 
-bool WebHost::StartGraphics() { return web_start_canvas() != 0; }
+bool WebHost::StartGraphics() { return WebStartCanvas() != 0; }
 
 void WebHost::Poll(pc::PollKind kind) {
   // Drawing between two polls means the game is busy, not waiting for the player.
@@ -66,10 +66,10 @@ void WebHost::Delay(unsigned milliseconds) {
   double left = milliseconds;
   double before = emscripten_get_now();
   while (left > 0) {
-    const double rate = web_hurried() ? HurryFactor : 1;
+    const double rate = WebHurried() ? HurryFactor : 1;
     TakeEvents(static_cast<unsigned>(std::ceil(left / rate)), false);
     const double now = emscripten_get_now();
-    left -= (now - before) * (web_hurried() ? HurryFactor : 1);
+    left -= (now - before) * (WebHurried() ? HurryFactor : 1);
     before = now;
   }
   emptyPolls_ = 0;
@@ -77,23 +77,23 @@ void WebHost::Delay(unsigned milliseconds) {
 
 void WebHost::NotePrompt(const pc::PromptNote& note) {
   promptWaiting_ = note.Kind != pc::PromptKind::None;
-  web_key_bar_clear();
+  WebKeyBarClear();
   for (const frontend::KeyBarEntry& entry : frontend::KeyBarEntries(note)) {
     const int sends = entry.Sends ? entry.Sends->Character + 256 * entry.Sends->ScanCode : -1;
-    web_key_bar_add(pc::Utf8(entry.Key).c_str(), pc::Utf8(entry.Label).c_str(), sends,
-                    entry.OpensHelp ? 1 : 0);
+    WebKeyBarAdd(pc::Utf8(entry.Key).c_str(), pc::Utf8(entry.Label).c_str(), sends,
+                 entry.OpensHelp ? 1 : 0);
   }
-  web_key_bar_done();
+  WebKeyBarDone();
 }
 
 void WebHost::TakeEvents(unsigned waitMilliseconds, bool atPrompt) {
   Present();
   // A wait of 0 never yields: a browser timer of no time still costs about a millisecond.
-  if (waitMilliseconds > 0 && !web_events_waiting()) {
-    web_wait_for_event(static_cast<int>(waitMilliseconds), atPrompt ? 1 : 0);
+  if (waitMilliseconds > 0 && !WebEventsWaiting()) {
+    WebWaitForEvent(static_cast<int>(waitMilliseconds), atPrompt ? 1 : 0);
   }
   double values[4];
-  while (const int kind = web_next_event(values)) Handle(kind, values);
+  while (const int kind = WebNextEvent(values)) Handle(kind, values);
   ShowHostPointer();
   Present();
 }
@@ -162,7 +162,7 @@ void WebHost::MoveGamePointer(ScreenPixel under) {
 void WebHost::HandOver(pc::PollKind kind) {
   // The pictures after the title follow it in the background; input waits until they are in, so
   // the game never looks for a picture that is still on its way.
-  if (!web_pictures_ready()) return;
+  if (!WebPicturesReady()) return;
   if (const std::optional<frontend::PendingInput> input = pending_.TakeFor(kind)) {
     frontend::HandOver(*input);
   }
@@ -187,7 +187,7 @@ void WebHost::Present() {
   }();
   std::transform(frame_->begin(), frame_->end(), pixels_->begin(),
                  [](uint8_t index) { return colours[index & 15]; });
-  web_present(pixels_->data());
+  WebPresent(pixels_->data());
   presented_ = true;
   presentedRevision_ = revision;
   presentedPointer_ = pointer;
@@ -199,7 +199,7 @@ void WebHost::ShowHostPointer() {
   const bool shown = !hostPointer_ || !frontend::OverRange(frontend::GamePointerRange(),
                                                            hostPointer_->X, hostPointer_->Y);
   if (shown == hostPointerShown_) return;
-  web_show_host_pointer(shown ? 1 : 0);
+  WebShowHostPointer(shown ? 1 : 0);
   hostPointerShown_ = shown;
 }
 

@@ -130,12 +130,12 @@
 
   canvas.addEventListener('keydown', (event) => {
     if (event.isComposing || !Module.calledRun) return;
-    const text = Module._web_key_text();
+    const text = Module._WebKeyText();
     Module.stringToUTF8(event.key, text, 32);
     Module.stringToUTF8(event.code, text + 32, 32);
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
                       (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
-    const stroke = Module._web_keystroke(modifiers);
+    const stroke = Module._WebKeystroke(modifiers);
     if (stroke < 0) return;
     // Ctrl+S and Ctrl+L are the game's, not the browser's.
     event.preventDefault();
