@@ -567,9 +567,9 @@ void DrawHill(Canvas& canvas, int x, int y, int halfWidth, int height, int kind)
     const double u = double(px - x) / halfWidth, v = double(y - py) / height;
     const double lit = -u * 0.7 + v * 0.6;
     if (v < 0.12 && !Checker(px, py)) return canvas.At(px, py);
-    if (lit > 0.5) return LightGreen;
+    if (lit > 0.75) return LightGreen;
     if (lit > 0.3) return Checker(px, py) ? LightGreen : Green;
-    if (lit < -0.5) return Checker(px, py) ? Black : Green;
+    if (lit < -0.45) return Checker(px, py) ? Black : Green;
     return Green;
   });
   EdgeLight(canvas, hill, 0, -1, Black);
