@@ -150,16 +150,30 @@ void DrawRails(Canvas& canvas, int x1, int y1, int x2, int y2) {
   }
 }
 
-void DrawMineCart(Canvas& canvas, int x, int y) {
+// Ore carts of three loads: a heap of grey ore, a heap with glinting gold, or empty with a pick
+// leaning in it.
+void DrawMineCart(Canvas& canvas, int x, int y, uint32_t h) {
+  const int load = static_cast<int>(h % 3);
   Mask body;
   AddPolygon(body, {{x - 7, y - 8}, {x + 7, y - 8}, {x + 5, y - 2}, {x - 5, y - 2}});
   Blob(
       canvas, body, [x](int px, int) -> uint8_t { return px < x + 3 ? Brown : Red; }, Black);
-  // A heap of ore, lit from the upper left.
-  Mask ore;
-  AddEllipse(ore, x, y - 9, 5, 2);
-  Blob(
-      canvas, ore, [x](int px, int) -> uint8_t { return px < x ? LightGrey : DarkGrey; }, Black);
+  if (load < 2) {
+    Mask ore;
+    AddEllipse(ore, x, y - 9, 5, 2);
+    Blob(
+        canvas, ore, [x](int px, int) -> uint8_t { return px < x ? LightGrey : DarkGrey; }, Black);
+    if (load == 1) {
+      canvas.Set(x - 2, y - 10, Yellow);
+      canvas.Set(x - 1, y - 10, Yellow);
+      canvas.Set(x + 2, y - 9, Yellow);
+      canvas.Set(x + 3, y - 9, Yellow);
+    }
+  } else {
+    DrawLine(canvas, x - 5, y - 8, x + 5, y - 8, Black);
+    DrawThickLine(canvas, x + 1, y - 8, x + 5, y - 16, 2, Brown);
+    DrawLine(canvas, x + 2, y - 17, x + 8, y - 14, LightGrey);
+  }
   for (int wheel : {-3, 3}) FillEllipse(canvas, x + wheel, y - 1, 1, 1, Solid(Black));
 }
 
@@ -240,7 +254,7 @@ void DrawMines(Canvas& canvas, const MapGeometry& geometry, const Mask& clear, M
                   DrawSpire(c, x, y, static_cast<int>(h % 2), LightGrey, DarkGrey);
                 });
   scenery.Strew(0, 6, 639, LandBottom, 40, {9, 11, 9, 2}, false, Sparse(0.5, 90),
-                [](Canvas& c, int x, int y, uint32_t) { DrawMineCart(c, x, y); });
+                [](Canvas& c, int x, int y, uint32_t h) { DrawMineCart(c, x, y, h); });
   scenery.Strew(
       0, 6, 639, LandBottom, 16, RockReach(1), false, Sparse(0.4, 91),
       [](Canvas& c, int x, int y, uint32_t h) { ::DrawRock(c, x, y, static_cast<int>(h % 2), h); });
