@@ -90,12 +90,25 @@ try {
                 `${(100 * used / idleSeconds).toFixed(2)} % of a core over ${idleSeconds} s`);
   };
   await idle('at the title');
-  // A game of one hero, to his command prompt on the map.
+  // A game of one hero; the name's letters measure the time from the key event to the frame that
+  // shows the letter drawn.
+  const drawn = [];
   for (const key of ['Space', 'KeyN', 'Digit1', 'KeyU', 'KeyT', 'KeyE', 'Enter']) {
     const since = await page.evaluate(() => window.Module.runenpfadPromptWaits);
+    if (/^Key/.test(key)) {
+      await page.evaluate(() => {
+        window.Module.runenpfadLastFrame = 0;
+        document.getElementById('screen').addEventListener(
+          'keydown', () => { window.keyAt = performance.now(); }, {once: true, capture: true});
+      });
+    }
     await page.keyboard.press(key);
     await atPrompt(page, since);
+    if (/^Key/.test(key)) {
+      drawn.push(await page.evaluate(() => window.Module.runenpfadLastFrame - window.keyAt));
+    }
   }
+  console.log(`key press to drawn letter: ${drawn.map((t) => t.toFixed(2)).join(', ')} ms`);
   await idle('at the command prompt');
 } finally {
   await browser.close();
