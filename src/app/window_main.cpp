@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     settings.IconFile = (pictures / "runenpfad.png").string();
     settings.Seed = line.Seed;
     settings.KeyBar = line.KeyBar;
+    settings.ComputerHeroes = line.ComputerHeroes;
+    settings.ComputerPace = line.ComputerPace;
     int exitCode = 0;
     {
       window::WindowHost host(std::move(settings));

@@ -319,6 +319,18 @@ bool ComputerPlayer::PlaysAny() const {
   return std::any_of(playing_.begin(), playing_.end(), [](bool plays) { return plays; });
 }
 
+void ComputerPlayer::NotePrompt(const pc::PromptNote& note) {
+  waiting_ = PromptOfNote(note);
+  if (note.Kind == PromptKind::Command) inPlay_ = true;
+}
+
+bool ComputerPlayer::OnTurn() const { return inPlay_ && GameOver == 0 && Plays(CurrentPlayer); }
+
+std::optional<pc::Keystroke> ComputerPlayer::NextKey() {
+  if (!OnTurn()) return std::nullopt;
+  return NextKey(ViewOfTheGame(), waiting_);
+}
+
 std::optional<pc::Keystroke> ComputerPlayer::NextKey(const GameView& game, const Prompt& prompt) {
   if (!Plays(game.Current)) return std::nullopt;
   return ChooseKey(game, prompt, memory_[game.Current]);

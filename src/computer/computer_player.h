@@ -36,19 +36,32 @@ struct Memory {
 // The key for the prompt; none when the prompt needs nothing of the computer (no prompt waits).
 std::optional<pc::Keystroke> ChooseKey(const GameView& game, const Prompt& prompt, Memory& memory);
 
-// The computer's seats: which heroes it plays, and its notes for each.
+// The computer's seats, as a host keeps them: which heroes it plays, its memory of each, and the
+// prompt that waits.
 class ComputerPlayer {
  public:
   void Take(int hero) { playing_[hero] = true; }
   void Release(int hero) { playing_[hero] = false; }
   bool Plays(int hero) const { return hero >= 1 && hero <= MaxPlayers && playing_[hero]; }
   bool PlaysAny() const;
-  // The key for the current hero's prompt, or none when it is not his to answer.
+
+  // The host passes each prompt note on; the first command prompt starts the game, before which
+  // (the title, the new game) the computer answers nothing.
+  void NotePrompt(const pc::PromptNote& note);
+  const Prompt& Waiting() const { return waiting_; }
+  // A game under way and not over, its current hero the computer's.
+  bool OnTurn() const;
+  // The key for the prompt that waits, from the game's globals; none when it is not the
+  // computer's to answer.
+  std::optional<pc::Keystroke> NextKey();
+  // The same for a game and a prompt given.
   std::optional<pc::Keystroke> NextKey(const GameView& game, const Prompt& prompt);
 
  private:
   std::array<bool, MaxPlayers + 1> playing_{};
   std::array<Memory, MaxPlayers + 1> memory_{};
+  Prompt waiting_;
+  bool inPlay_ = false;
 };
 
 }  // namespace computer

@@ -17,10 +17,14 @@ namespace fs = std::filesystem;
 
 std::string Describe(const window::CommandLine& line) {
   if (!line.Error.empty()) return "error: " + line.Error;
+  std::string computer;
+  for (const int hero : line.ComputerHeroes)
+    computer += (computer.empty() ? " computer=" : ",") + std::to_string(hero);
+  if (line.ComputerPace != 250) computer += " pace=" + std::to_string(line.ComputerPace);
   return "saves=" + line.SavesFolder + (line.MakeSavesFolder ? " (made)" : "") +
          " record=" + line.Recording + (line.Seed ? " seed=" + std::to_string(*line.Seed) : "") +
          (line.KeyBar ? "" : " no-bar") + (line.Help ? " help" : "") +
-         (line.Version ? " version" : "");
+         (line.Version ? " version" : "") + computer;
 }
 
 TEST(CommandLineTest, OptionsAndTheirMistakes) {
@@ -50,6 +54,20 @@ TEST(CommandLineTest, OptionsAndTheirMistakes) {
       {{"--seed", "5x"}, "error: --seed takes a number from 0 to 4294967295, not \"5x\""},
       {{"--seed"}, "error: --seed needs a value"},
       {{"--no-key-bar", "--dir", "d"}, "saves=d record= no-bar"},
+      {{"--computer", "2,4"}, "saves= record= computer=2,4"},
+      {{"--computer", "1"}, "saves= record= computer=1"},
+      {{"--computer", "1,2,3,4", "--computer-pace", "0"}, "saves= record= computer=1,2,3,4 pace=0"},
+      {{"--computer-pace", "60000"}, "saves= record= pace=60000"},
+      {{"--computer", "5"}, "error: --computer takes heroes 1 to 4 with commas between, not \"5\""},
+      {{"--computer", "2,"},
+       "error: --computer takes heroes 1 to 4 with commas between, not \"2,\""},
+      {{"--computer", "24"},
+       "error: --computer takes heroes 1 to 4 with commas between, not \"24\""},
+      {{"--computer"}, "error: --computer needs a value"},
+      {{"--computer-pace", "60001"},
+       "error: --computer-pace takes milliseconds from 0 to 60000, not \"60001\""},
+      {{"--computer-pace", "fast"},
+       "error: --computer-pace takes milliseconds from 0 to 60000, not \"fast\""},
   };
   for (const Case& c : cases) {
     std::string shown;

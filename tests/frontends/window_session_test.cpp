@@ -92,7 +92,8 @@ struct WindowSession {
 // Plays the steps in the window with the saves folder `folder`; each step waits until the game
 // has taken everything before it.
 WindowSession PlayInWindow(const std::vector<Step>& steps, const fs::path& folder,
-                           uint32_t seed = 1) {
+                           uint32_t seed = 1, const std::vector<int>& computerHeroes = {},
+                           uint64_t giveUp = GiveUpMilliseconds) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   const fs::path startedIn = fs::current_path();
   fs::current_path(folder);
@@ -104,9 +105,12 @@ WindowSession PlayInWindow(const std::vector<Step>& steps, const fs::path& folde
   settings.Headless = true;
   settings.Seed = seed;
   settings.Recording = &recording;
+  settings.ComputerHeroes = computerHeroes;
+  // The computer at its pace would take a quarter of a second of the game's clock a key.
+  settings.ComputerPace = giveUp == GiveUpMilliseconds ? 250 : 0;
   settings.BeforePoll = [&](uint64_t clock) {
     // A game that no longer takes the steps, or waits on after the last one, is closed.
-    if (clock > lastStepAt + GiveUpMilliseconds) Push({0, Step::Close});
+    if (clock > lastStepAt + giveUp) Push({0, Step::Close});
     const bool gameBusy = host->HoldsInput() || pc::KeystrokeWaiting() || pc::Mouse().ReleaseCount;
     if (session.StepsTaken == steps.size() || gameBusy) return;
     if (clock < lastStepAt + steps[session.StepsTaken].Idle) return;
@@ -186,6 +190,47 @@ TEST(WindowSessionTest, ARecordedSessionReplaysHeadlessToTheSameStateAndSaves) {
     EXPECT_NE(session.Recording.find(command), std::string::npos) << command;
   }
   ExpectReplayedAlike(session, folder.Path(), "end");
+}
+
+// The computer plays Hans from the first command prompt on, to the victory; its keys are in the
+// recording as ordinary script lines, and the recording replays to the same end.
+TEST(WindowSessionTest, AComputerHeroPlaysToTheVictoryAndItsSessionReplays) {
+  TempFolder folder("runenpfad-window");
+  const std::vector<Step> steps = {Typed(0, " "), Typed(1, "n"), Typed(1, "1"), Typed(1, "Hans"),
+                                   Pressed(1, SDLK_RETURN)};
+  const WindowSession session = PlayInWindow(steps, folder.Path(), 4, {1}, 100000000);
+  EXPECT_EQ(session.ExitCode, 0);
+  EXPECT_NE(session.State.find("GameOver = 1\n"), std::string::npos) << session.State;
+  EXPECT_NE(session.State.find("Players[1].FormulaBits = 32767\n"), std::string::npos);
+  EXPECT_EQ(session.Recording.find("computer"), std::string::npos);
+  EXPECT_NE(session.Recording.find("\nkey G\n"), std::string::npos);
+  ReplayFolder replayFolder;
+  const fs::path replayedState = fs::path(replayFolder.Path()) / ".." / "replayed-state.txt";
+  const ReplayRun run = replayFolder.Run(session.Recording, {"--state", replayedState.string()});
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  ASSERT_FALSE(run.Trace.empty());
+  EXPECT_NE(run.Trace.back().find("exit 0"), std::string::npos) << run.Trace.back();
+  EXPECT_EQ(ReadFile(replayedState), session.State);
+}
+
+// F2 at the command prompt hands the hero to the computer and takes him back: taken back before
+// the computer's first key (its pace is a quarter of a second), the player's save goes through;
+// handed over again, the computer walks for him, its keys recorded as the player's would be.
+TEST(WindowSessionTest, F2HandsTheHeroToTheComputerAndBack) {
+  TempFolder folder("runenpfad-window");
+  const std::vector<Step> steps = {
+      Typed(0, " "),         Typed(1, "n"),           Typed(1, "1"),
+      Typed(1, "Hans"),      Pressed(1, SDLK_RETURN), Typed(1, " "),
+      Pressed(300, SDLK_F2), Pressed(100, SDLK_F2),   Pressed(300, SDLK_s, KMOD_LCTRL),
+      Typed(300, "A"),       Typed(300, "N"),         Pressed(300, SDLK_F2),
+      {5000, Step::Close}};
+  const WindowSession session = PlayInWindow(steps, folder.Path());
+  ASSERT_EQ(session.StepsTaken, steps.size()) << session.Recording;
+  EXPECT_FALSE(ReadFile(fs::path(folder.Path()) / "A.sav").empty());
+  const size_t saved = session.Recording.find("\nkey Ctrl+S\n");
+  ASSERT_NE(saved, std::string::npos) << session.Recording;
+  EXPECT_EQ(session.Recording.rfind("\nkey G\n", saved), std::string::npos) << session.Recording;
+  EXPECT_NE(session.Recording.find("\nkey G\n", saved), std::string::npos) << session.Recording;
 }
 
 // Saved and ended with J: the game ends by itself, and so does its replay.

@@ -92,24 +92,17 @@ void ReplayHost::NotePicture(int number, bool found) {
   EndLine();
 }
 
-void ReplayHost::NotePrompt(const pc::PromptNote& note) {
-  prompt_ = computer::PromptOfNote(note);
-  if (note.Kind == pc::PromptKind::Command) inPlay_ = true;
-}
-
-bool ReplayHost::ComputerOnTurn() const {
-  return inPlay_ && GameOver == 0 && computer_.Plays(CurrentPlayer);
-}
+void ReplayHost::NotePrompt(const pc::PromptNote& note) { computer_.NotePrompt(note); }
 
 bool ReplayHost::ComputerAwaited() const {
-  const bool passes =
-      prompt_.Kind == pc::PromptKind::None || prompt_.Kind == pc::PromptKind::TimedWait;
+  const pc::PromptKind waiting = computer_.Waiting().Kind;
+  const bool passes = waiting == pc::PromptKind::None || waiting == pc::PromptKind::TimedWait;
   return computer_.PlaysAny() && passes && GameOver == 0;
 }
 
 void ReplayHost::HandComputerKey() {
-  if (prompt_.Kind != pc::PromptKind::None) ComputerKeyDue();
-  const auto key = computer_.NextKey(computer::ViewOfTheGame(), prompt_);
+  if (computer_.Waiting().Kind != pc::PromptKind::None) ComputerKeyDue();
+  const auto key = computer_.NextKey();
   if (key) Type({*key, frontend::KeyWritten(*key)});
 }
 

@@ -45,7 +45,7 @@ class ReplayHost : public pc::Host {
   // The heroes the computer plays; the script's `computer P` adds to them.
   computer::ComputerPlayer& Computer() { return computer_; }
   // Whether the computer plays the hero on turn in a game under way: the script waits meanwhile.
-  bool ComputerOnTurn() const;
+  bool ComputerOnTurn() const { return computer_.OnTurn(); }
 
  protected:
   // Called whenever a command of the script is due: the game polls while no input waits, so the
@@ -55,7 +55,7 @@ class ReplayHost : public pc::Host {
   // Called whenever the computer is about to answer a prompt of a hero it plays, as CommandDue.
   virtual void ComputerKeyDue() {}
   // The prompt that waits, as its last note told.
-  const computer::Prompt& WaitingPrompt() const { return prompt_; }
+  const computer::Prompt& WaitingPrompt() const { return computer_.Waiting(); }
 
  private:
   // Carries out commands until one hands input over, an idle holds, or the script ends the run.
@@ -92,8 +92,6 @@ class ReplayHost : public pc::Host {
   // The whole trace when it is kept, else the lines not written yet.
   std::string trace_;
   computer::ComputerPlayer computer_;
-  computer::Prompt prompt_;
-  bool inPlay_ = false;  // the turn loop has asked for a command
 };
 
 }  // namespace replay

@@ -9,9 +9,13 @@
 
 namespace window {
 
+namespace {
+constexpr unsigned LongestComputerPace = 60000;
+}  // namespace
+
 const char* const WindowUsage =
     "usage: runenpfad [--dir DIR | --data-folder] [--record FILE] [--seed N] [--no-key-bar]\n"
-    "                 [--help] [--version]\n"
+    "                 [--computer P,P,...] [--computer-pace MS] [--help] [--version]\n"
     "  --dir DIR      keep saved games (A.sav to E.sav) and screenshots in DIR\n"
     "                 (default: the current folder)\n"
     "  --data-folder  keep them in $XDG_DATA_HOME/runenpfad (~/.local/share/runenpfad),\n"
@@ -20,6 +24,8 @@ const char* const WindowUsage =
     "                 and the saved games it starts with\n"
     "  --seed N       the game's dice from seed N (0 to 4294967295): the same game again\n"
     "  --no-key-bar   no bar of keys below the picture\n"
+    "  --computer P,P,...  the computer plays these heroes (1 to 4), e.g. --computer 2,4\n"
+    "  --computer-pace MS  milliseconds between the computer's keys (default 250)\n"
     "  --help         this text\n"
     "  --version      the version of the game\n"
     "Keys of the game:\n"
@@ -28,6 +34,7 @@ const char* const WindowUsage =
     "  toll field K fight, H pay, F go back; J yes, N no; Esc back out of a list\n"
     "Keys of the window:\n"
     "  F1            help (any key closes it)\n"
+    "  F2            at the command prompt: the hero on turn to the computer, or back\n"
     "  Space, Tab    held: the game's pauses run four times as fast\n"
     "  F11, Alt+Enter  full screen and back\n"
     "  F12           square pixels instead of the 4:3 picture\n"
@@ -50,7 +57,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   bool folderGiven = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    const bool takesValue = argument == "--dir" || argument == "--record" || argument == "--seed";
+    const bool takesValue = argument == "--dir" || argument == "--record" || argument == "--seed" ||
+                            argument == "--computer" || argument == "--computer-pace";
     if (takesValue && (i + 1 == arguments.size() || arguments[i + 1].empty())) {
       line.Error = argument + " needs a value";
       return line;
@@ -84,6 +92,28 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return line;
       }
       line.Seed = seed;
+    } else if (argument == "--computer") {
+      const std::string& value = arguments[++i];
+      line.ComputerHeroes.clear();
+      for (size_t at = 0; at <= value.size(); at += 2) {
+        const bool hero = value[at] >= '1' && value[at] <= '4';
+        const bool ends = at + 1 == value.size() || value[at + 1] == ',';
+        if (!hero || !ends) {
+          line.Error = "--computer takes heroes 1 to 4 with commas between, not \"" + value + "\"";
+          return line;
+        }
+        line.ComputerHeroes.push_back(value[at] - '0');
+      }
+    } else if (argument == "--computer-pace") {
+      const std::string& value = arguments[++i];
+      unsigned pace = 0;
+      const char* end = value.data() + value.size();
+      const auto [stop, error] = std::from_chars(value.data(), end, pace);
+      if (error != std::errc() || stop != end || pace > LongestComputerPace) {
+        line.Error = "--computer-pace takes milliseconds from 0 to 60000, not \"" + value + "\"";
+        return line;
+      }
+      line.ComputerPace = pace;
     } else if (argument == "--no-key-bar") {
       line.KeyBar = false;
     } else if (argument == "--help") {

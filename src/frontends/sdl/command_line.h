@@ -10,11 +10,13 @@
 namespace window {
 
 struct CommandLine {
-  std::string SavesFolder;       // --dir DIR, or the user's data folder with --data-folder
-  bool MakeSavesFolder = false;  // the data folder is made when missing
-  std::string Recording;         // --record FILE
-  std::optional<uint32_t> Seed;  // --seed N: the same game again
-  bool KeyBar = true;            // --no-key-bar turns the bar of keys off
+  std::string SavesFolder;          // --dir DIR, or the user's data folder with --data-folder
+  bool MakeSavesFolder = false;     // the data folder is made when missing
+  std::string Recording;            // --record FILE
+  std::optional<uint32_t> Seed;     // --seed N: the same game again
+  bool KeyBar = true;               // --no-key-bar turns the bar of keys off
+  std::vector<int> ComputerHeroes;  // --computer 2,4: the heroes the computer plays
+  unsigned ComputerPace = 250;      // --computer-pace MS: between the computer's keys
   bool Help = false, Version = false;
   std::string Error;  // why the line cannot be followed
 };

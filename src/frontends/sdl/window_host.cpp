@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/game_state.h"
 #include "frontends/sdl/pc_keys.h"
 #include "frontends/sdl/screenshot_file.h"
 #include "frontends/sdl/window_icon.h"
@@ -14,6 +15,7 @@
 #include "frontends/shared/time_of_day_seed.h"
 #include "frontends/shared/typed_text.h"
 #include "platform/mouse_driver.h"
+#include "screen/message_line.h"
 
 namespace window {
 
@@ -43,6 +45,7 @@ WindowHost::WindowHost(WindowSettings settings)
     : settings_(std::move(settings)),
       seed_(settings_.Seed.value_or(frontend::TimeOfDaySeed())),
       pending_(PendingLimit) {
+  for (const int hero : settings_.ComputerHeroes) computer_.Take(hero);
   // The game draws its seed once a game starts; the recording needs it first.
   if (settings_.Recording) {
     recorder_.emplace(*settings_.Recording, seed_, std::filesystem::current_path());
@@ -102,6 +105,7 @@ bool WindowHost::StartGraphics() {
 }
 
 void WindowHost::NotePrompt(const pc::PromptNote& note) {
+  computer_.NotePrompt(note);
   promptWaiting_ = note.Kind != pc::PromptKind::None;
   if (presenter_) presenter_->SetKeyBar(frontend::KeyBarEntries(note));
 }
@@ -111,7 +115,11 @@ void WindowHost::Poll(pc::PollKind kind) {
   if (pc::Display().Revision != revisionAtPoll_) emptyPolls_ = 0;
   if (settings_.BeforePoll) settings_.BeforePoll(clock_);
   const bool sleep = emptyPolls_ >= BusyPolls && !settings_.Headless;
-  TakeEvents(sleep ? IdleWaitMilliseconds : 0);
+  unsigned wait = sleep ? IdleWaitMilliseconds : 0;
+  // The computer's next key is due sooner than that.
+  if (computer_.OnTurn() && computerKeyDue_ > Now())
+    wait = static_cast<unsigned>(std::min<uint64_t>(wait, computerKeyDue_ - Now()));
+  TakeEvents(wait);
   revisionAtPoll_ = pc::Display().Revision;
   if (!InputWaiting()) HandOver(kind);
   frontend::CountPoll(kind, clock_);
@@ -243,6 +251,11 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
     dropText_ = true;
     return;
   }
+  if (key.keysym.sym == SDLK_F2) {
+    if (!key.repeat) ToggleComputerHero();
+    dropText_ = true;
+    return;
+  }
   if (IsFullscreenKey(key.keysym)) {
     if (!key.repeat) ToggleFullscreen();
     return;
@@ -281,6 +294,7 @@ void WindowHost::HandOver(pc::PollKind kind) {
     if (recorder_) recorder_->PointerMoved(clock_, mouse.X, mouse.Y);
     pointerMovedByHost_ = false;
   }
+  if (computer_.OnTurn()) return HandOverComputerKey();
   const std::optional<frontend::PendingInput> input = pending_.TakeFor(kind);
   if (!input) return;
   frontend::HandOver(*input);
@@ -289,6 +303,34 @@ void WindowHost::HandOver(pc::PollKind kind) {
     if (recorder_) recorder_->Click(clock_, mouse.X, mouse.Y);
   } else if (recorder_) {
     recorder_->Key(clock_, input->Key);
+  }
+}
+
+void WindowHost::HandOverComputerKey() {
+  // The player's keys and clicks meanwhile are not for the computer's hero.
+  pending_.DropKeys();
+  while (pending_.TakeFor(pc::PollKind::Mouse)) {
+  }
+  if (Now() < computerKeyDue_) return;
+  const std::optional<pc::Keystroke> key = computer_.NextKey();
+  if (!key) return;
+  frontend::HandOver({false, *key, 0, 0});
+  if (recorder_) recorder_->Key(clock_, *key);
+  computerKeyDue_ = Now() + settings_.ComputerPace;
+}
+
+void WindowHost::ToggleComputerHero() {
+  const pc::PromptKind waiting = computer_.Waiting().Kind;
+  if (waiting == pc::PromptKind::None || CurrentPlayer < 1 || CurrentPlayer > MaxPlayers) return;
+  const std::string& name = CurrentHero().Name;
+  // Taken back at any prompt of his turn; handed over at the command prompt only.
+  if (computer_.OnTurn()) {
+    computer_.Release(CurrentPlayer);
+    ShowMessage(name + " spielt jetzt wieder ein Mensch.");
+  } else if (waiting == pc::PromptKind::Command) {
+    computer_.Take(CurrentPlayer);
+    computerKeyDue_ = Now() + settings_.ComputerPace;
+    ShowMessage(name + " spielt jetzt der Computer.");
   }
 }
 

@@ -7,7 +7,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "computer/computer_player.h"
 #include "frontends/sdl/pointer_mapping.h"
 #include "frontends/sdl/presenter.h"
 #include "frontends/sdl/session_recorder.h"
@@ -33,6 +35,9 @@ struct WindowSettings {
   std::optional<uint32_t> Seed;
   // The bar of keys below the picture.
   bool KeyBar = true;
+  // The heroes (1..4) the computer plays, and the milliseconds between its keys.
+  std::vector<int> ComputerHeroes;
+  unsigned ComputerPace = 250;
 };
 
 class WindowHost : public pc::Host {
@@ -68,6 +73,11 @@ class WindowHost : public pc::Host {
   bool Hurried() const;
   // At a poll that found no input: hands over the first input of the kind the game asks for.
   void HandOver(pc::PollKind kind);
+  // The computer's key for its hero's prompt, once its pace allows; the player's keys wait not.
+  void HandOverComputerKey();
+  // F2: the current hero to the computer at the command prompt, or back to the player at any
+  // prompt of his turn.
+  void ToggleComputerHero();
   [[noreturn]] void Quit();
   void MoveGamePointer(int windowX, int windowY);
   // Brings the host pointer to where the game put its pointer, and shows or hides it.
@@ -98,6 +108,9 @@ class WindowHost : public pc::Host {
   bool promptWaiting_ = false;
   // The text that comes with a key the window took for itself is not typed.
   bool dropText_ = false;
+
+  computer::ComputerPlayer computer_;
+  uint64_t computerKeyDue_ = 0;
 
   uint64_t clock_ = 0;
   unsigned emptyPolls_ = 0;
