@@ -19,7 +19,7 @@ constexpr std::array Keys = {"G",  "G",    "W",    "W",     "R",     "A",     "Z
 std::string Click(std::mt19937& random) {
   int x, y;
   if (random() % 2 == 0) {
-    const ButtonRange& button = ToolbarButtons[3 + random() % (ToolbarButtonCount - 2)];
+    const pc::Box& button = ToolbarButtons[3 + random() % (ToolbarButtonCount - 2)];
     x = button.Left + static_cast<int>(random() % (button.Right - button.Left + 1));
     y = ToolbarTop + static_cast<int>(random() % (ToolbarBottom - ToolbarTop + 1));
   } else {

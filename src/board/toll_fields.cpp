@@ -17,7 +17,7 @@ namespace {
 // Toolbar buttons 5 to 8; the pointer keeps the walk's rows.
 constexpr int PointerLeft = 204;
 constexpr int PointerRight = 391;
-constexpr PointerPlace PointerStart = {298, 305};
+constexpr pc::Point PointerStart = {298, 305};
 
 constexpr uint16_t TollToNobody = 5;
 constexpr uint16_t TollToHolder = 15;

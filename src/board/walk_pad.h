@@ -4,16 +4,17 @@
 #include <cstdint>
 
 #include "core/walk_directions.h"
+#include "platform/geometry.h"
 
-struct PadArea {
-  uint8_t Key;  // the arrow-key code the area stands for
-  int Left, Right, Top, Bottom;
+// An arrow of the pad: its box, and the arrow-key code it stands for.
+struct PadArea : pc::Box {
+  uint8_t Key = 0;
 };
 
-inline constexpr PadArea PadRight = {KeyRight, 530, 553, 296, 320};
-inline constexpr PadArea PadLeft = {KeyLeft, 475, 500, 296, 320};
-inline constexpr PadArea PadDown = {KeyDown, 498, 532, 321, 332};
-inline constexpr PadArea PadUp = {KeyUp, 498, 532, 283, 294};
+inline constexpr PadArea PadRight = {{530, 296, 553, 320}, KeyRight};
+inline constexpr PadArea PadLeft = {{475, 296, 500, 320}, KeyLeft};
+inline constexpr PadArea PadDown = {{498, 321, 532, 332}, KeyDown};
+inline constexpr PadArea PadUp = {{498, 283, 532, 294}, KeyUp};
 
 // Tested in this order; the areas do not overlap.
 inline constexpr PadArea WalkPad[] = {PadRight, PadLeft, PadDown, PadUp};
@@ -21,7 +22,11 @@ inline constexpr PadArea WalkPad[] = {PadRight, PadLeft, PadDown, PadUp};
 // The direction of a click at (x, y), 0 outside the pad's areas.
 inline uint8_t DirectionAt(int x, int y) {
   for (const PadArea& area : WalkPad) {
-    if (x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom) return area.Key;
+    if (area.Contains(x, y)) return area.Key;
   }
   return 0;
 }
+
+// While the hero walks the pointer stays on the pad, and starts in its middle.
+inline constexpr pc::Box PadPointerBox{474, 282, 545, 333};
+inline constexpr pc::Point PadPointerStart{510, 300};

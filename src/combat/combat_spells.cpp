@@ -42,7 +42,7 @@ void ShowSpellMenu(bool lightning, bool fireball) {
   const int top = lightning ? LightningBand.Top : FireballBand.Top;
   const int bottom = fireball ? FireballBand.Bottom : LightningBand.Bottom;
   const int pointerY = fireball ? FireballPointerY : LightningPointerY;
-  ShowPointerIn({MenuLeft, top, MenuRight, bottom}, PointerPlace{PointerX, pointerY});
+  ShowPointerIn({MenuLeft, top, MenuRight, bottom}, pc::Point{PointerX, pointerY});
 }
 
 // There is no way back from the menu without casting.

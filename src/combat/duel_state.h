@@ -18,5 +18,5 @@ struct DuelState {
   uint8_t SavedPicture = 0;
   // Where the pointer waits for the meeting's choice: between buttons 6 and 7 at first, then
   // where the last click was.
-  PointerPlace Pointer{298, 305};
+  pc::Point Pointer{298, 305};
 };

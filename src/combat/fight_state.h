@@ -18,5 +18,5 @@ struct FightState {
   bool Fled = false;
   uint8_t SavedPicture = 0;
   // Where the pointer starts each round: on button 5 at first, then where the hero last clicked.
-  PointerPlace Pointer{222, 305};
+  pc::Point Pointer{222, 305};
 };

@@ -7,7 +7,7 @@
 #include "screen/pointer_box.h"
 
 // Toolbar buttons 5 to 8, the only ones a fight or a duel listens to.
-inline constexpr PointerBox FightPointerBox{204, 278, 391, 322};
+inline constexpr pc::Box FightPointerBox{204, 278, 391, 322};
 
 // Light grey with the dark grey frame of the fight; leaves the colour black for the texts.
 void ClearFightWindow();

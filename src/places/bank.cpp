@@ -113,7 +113,7 @@ void VisitBank() {
   bool done = false;
   while (!done) {
     ClearAnswer();
-    ShowPointerIn({215, 125, 360, 173}, PointerPlace{350, 160});
+    ShowPointerIn({215, 125, 360, 173}, pc::Point{350, 160});
     const uint8_t choice = ChooseMenuLine({.Bands = MenuBands,
                                            .Keys = "1234\x1b",
                                            .Release = ReleaseRule::ExactlyOne,

@@ -65,7 +65,7 @@ void VisitMageVillage() {
   AnnounceVisit(" ist in einem Magierdorf.");
   DrawOffers(hero);
   for (;;) {
-    ShowPointerIn({218, 125, 350, 161}, PointerPlace{340, 160});
+    ShowPointerIn({218, 125, 350, 161}, pc::Point{340, 160});
     const uint8_t choice =
         ChooseMenuLine({.Bands = OfferBands, .Keys = "123\x1b", .Labels = OfferLabels()});
     if (choice == Esc) break;

@@ -48,8 +48,8 @@ std::optional<Ware> ChooseWare(const std::vector<Ware>& wares, const WareList& l
   }
   const int back = BackRow(prices);
   pc::OutTextXY(TextX, back, pc::Cp437("[ESC] Zurück"));
-  std::optional<PointerPlace> place;
-  if (list.PointerAtFoot) place = PointerPlace{ListPointerX, DialogTop + back - 5};
+  std::optional<pc::Point> place;
+  if (list.PointerAtFoot) place = pc::Point{ListPointerX, DialogTop + back - 5};
   ShowPointerIn(
       {ListPointerLeft, DialogTop + list.FirstRow, ListPointerRight, DialogTop + back + 5}, place);
   const uint8_t key = ChoosePriceLine(prices);

@@ -20,8 +20,8 @@ struct MenuText {
 struct ShopMenu {
   std::vector<MenuText> Lines;
   MenuChoice Choice;
-  PointerBox Box;
-  PointerPlace Place;
+  pc::Box Box;
+  pc::Point Place;
 };
 
 // Shows the menu in the open dialog until Esc is chosen. Every other choice goes to serve on a

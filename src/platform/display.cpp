@@ -23,15 +23,6 @@ DisplayState State{.Pages = BlankPages};
 
 constexpr int ImageHeaderSize = 4;
 
-// An inclusive rectangle in screen coordinates.
-struct Box {
-  int Left, Top, Right, Bottom;
-  bool Holds(int x, int y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
-  bool Empty() const { return Left > Right || Top > Bottom; }
-};
-
-constexpr Box Screen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
-
 // Plane p's byte spread over its 8 pixels: bit p set in each pixel whose bit is set, leftmost
 // first.
 constexpr std::array<std::array<uint64_t, 256>, 4> SpreadPlaneBits() {
@@ -81,7 +72,8 @@ Box Overlap(const Box& a, const Box& b) {
 // Where drawing may land: inside the viewport when it clips, and never off the screen.
 Box DrawingBox() {
   const Viewport& view = State.View;
-  return view.Clip ? Overlap(Screen, Box{view.Left, view.Top, view.Right, view.Bottom}) : Screen;
+  return view.Clip ? Overlap(WholeScreen, Box{view.Left, view.Top, view.Right, view.Bottom})
+                   : WholeScreen;
 }
 
 uint8_t* ActiveRow(int y) { return State.Pages[State.ActivePage].data() + y * ScreenWidth; }
@@ -172,7 +164,7 @@ void SetLineThickness(int thickness) { State.LineThickness = thickness == 3 ? 3 
 void PutPixel(int x, int y, int colour) {
   const int screenX = x + State.View.Left;
   const int screenY = y + State.View.Top;
-  if (!DrawingBox().Holds(screenX, screenY)) return;
+  if (!DrawingBox().Contains(screenX, screenY)) return;
   ActiveRow(screenY)[screenX] = static_cast<uint8_t>(colour & 15);
   ++State.Revision;
 }
@@ -180,7 +172,7 @@ void PutPixel(int x, int y, int colour) {
 uint8_t GetPixel(int x, int y) {
   const int screenX = x + State.View.Left;
   const int screenY = y + State.View.Top;
-  return Screen.Holds(screenX, screenY) ? ActiveRow(screenY)[screenX] : 0;
+  return WholeScreen.Contains(screenX, screenY) ? ActiveRow(screenY)[screenX] : 0;
 }
 
 void Bar(int left, int top, int right, int bottom) {
@@ -238,7 +230,7 @@ void GetImage(int left, int top, int right, int bottom, std::vector<uint8_t>& im
   // Whatever lies off the screen reads as black.
   const int screenLeft = left + State.View.Left;
   const int screenTop = top + State.View.Top;
-  const Box part = ImagePart(screenLeft, screenTop, width, height, Screen);
+  const Box part = ImagePart(screenLeft, screenTop, width, height, WholeScreen);
   if (part.Empty()) return;
   for (int row = part.Top; row <= part.Bottom; ++row) {
     const uint8_t* source = ActiveRow(screenTop + row);

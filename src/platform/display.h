@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/ega_colours.h"
+#include "platform/geometry.h"
 
 namespace pc {
 
 inline constexpr int ScreenWidth = 640;
 inline constexpr int ScreenHeight = 350;
+inline constexpr Box WholeScreen{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 inline constexpr int PageCount = 2;
 inline constexpr int BytesPerPlaneLine = ScreenWidth / 8;
 

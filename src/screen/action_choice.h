@@ -13,7 +13,7 @@ struct ActionPrompt {
   ReleaseRule Release = ReleaseRule::Any;
   // When given, every click moves this place to where it happened; with PlaceEachWait the
   // pointer is also put there before each wait.
-  PointerPlace* Place = nullptr;
+  pc::Point* Place = nullptr;
   bool PlaceEachWait = false;
 };
 

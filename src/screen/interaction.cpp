@@ -63,7 +63,7 @@ void AskYesNo(const std::string& question) {
 
 void YesNoChoice(int y) {
   YesNoChoice(y, {.Box = {222, DialogTop + y, 350, DialogTop + 7 + y},
-                  .Place = PointerPlace{340, DialogTop + 5 + y}});
+                  .Place = pc::Point{340, DialogTop + 5 + y}});
 }
 
 void YesNoChoice(int y, const YesNoPointer& pointer) {

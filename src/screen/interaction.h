@@ -23,8 +23,8 @@ void AskYesNo(const std::string& question);
 // Where the pointer of a yes/no question may go, where it starts (nowhere new when empty) and
 // which releases answer.
 struct YesNoPointer {
-  PointerBox Box{};
-  std::optional<PointerPlace> Place{};
+  pc::Box Box{};
+  std::optional<pc::Point> Place{};
   ReleaseRule Release = ReleaseRule::ExactlyOne;
 };
 

@@ -3,7 +3,7 @@
 
 #include "screen/mouse_input.h"
 
-void ShowPointerIn(const PointerBox& box, std::optional<PointerPlace> place) {
+void ShowPointerIn(const pc::Box& box, std::optional<pc::Point> place) {
   ConfinePointer(box.Left, box.Top, box.Right, box.Bottom);
   if (place) PlacePointer(place->X, place->Y);
   ShowPointer();

@@ -3,17 +3,7 @@
 
 #include <optional>
 
-struct PointerPlace {
-  int X = 0;
-  int Y = 0;
-};
-
-struct PointerBox {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-};
+#include "platform/geometry.h"
 
 // Confines the pointer to the box, puts it at the place when there is one, and shows it.
-void ShowPointerIn(const PointerBox& box, std::optional<PointerPlace> place);
+void ShowPointerIn(const pc::Box& box, std::optional<pc::Point> place);

@@ -3,14 +3,26 @@
 
 #include "screen/message_line.h"
 
-const ButtonRange ToolbarButtons[ToolbarButtonCount + 1] = {
-    {0, -1},    {10, 45},   {60, 95},   {110, 145}, {160, 195}, {210, 245},
-    {260, 295}, {310, 345}, {360, 395}, {410, 445}, {585, 620}};
+namespace {
+constexpr pc::Box Button(int left, int right) { return {left, ToolbarTop, right, ToolbarBottom}; }
+}  // namespace
+
+const pc::Box ToolbarButtons[ToolbarButtonCount + 1] = {{},
+                                                        Button(10, 45),
+                                                        Button(60, 95),
+                                                        Button(110, 145),
+                                                        Button(160, 195),
+                                                        Button(210, 245),
+                                                        Button(260, 295),
+                                                        Button(310, 345),
+                                                        Button(360, 395),
+                                                        Button(410, 445),
+                                                        Button(585, 620)};
 
 int ToolbarButtonAt(int x, int y) {
   if (y < ToolbarTop || y > ToolbarBottom) return 0;
   for (int button = 1; button <= ToolbarButtonCount; ++button) {
-    if (x >= ToolbarButtons[button].Left && x <= ToolbarButtons[button].Right) return button;
+    if (ToolbarButtons[button].Contains(x, y)) return button;
   }
   MessageText.clear();
   return 0;

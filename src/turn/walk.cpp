@@ -31,17 +31,6 @@
 #include "screen/prompt_scope.h"
 
 namespace {
-struct Point {
-  int X, Y;
-};
-
-// The arrow pad of the map pictures, which the pointer may not leave while the hero walks.
-constexpr int PointerBoxLeft = 474;
-constexpr int PointerBoxTop = 282;
-constexpr int PointerBoxRight = 545;
-constexpr int PointerBoxBottom = 333;
-constexpr Point PointerStart = {510, 300};
-
 bool IsDirection(uint8_t key) { return DirectionOfKey(key).Exit != 0; }
 
 constexpr pc::PromptKey DirectionKeys[] = {{KeyUp, true, "hoch"},
@@ -92,7 +81,7 @@ uint8_t RollDie(const PlayerRecord& hero) {
 }
 
 // Waits for an arrow key or a click on the arrow pad; a click moves the pointer's place.
-void ReadDirection(Point& pointer) {
+void ReadDirection(pc::Point& pointer) {
   ShowPointer();
   const PromptScope scope({.Kind = pc::PromptKind::Direction, .Keys = DirectionKeys});
   do {
@@ -142,7 +131,7 @@ void Walk() {
   }
   SpellSteps = 0;
 
-  Point pointer = PointerStart;
+  pc::Point pointer = PadPointerStart;
   while (DiceRoll != 0) {
     // Neither a walk nor a loaded game leaves a hero off the fields; should one be there, he could
     // never make a step, so his walk ends at once instead of waiting for ever.
@@ -150,7 +139,8 @@ void Walk() {
       StopWalk();
       break;
     }
-    ConfinePointer(PointerBoxLeft, PointerBoxTop, PointerBoxRight, PointerBoxBottom);
+    ConfinePointer(PadPointerBox.Left, PadPointerBox.Top, PadPointerBox.Right,
+                   PadPointerBox.Bottom);
     PlacePointer(pointer.X, pointer.Y);
     MessageText = CurrentHero().Name + " darf " + std::to_string(DiceRoll) + " Schritte gehen.";
     ShowMessage(MessageText);

@@ -28,9 +28,9 @@ TEST(ClickRuleTest, OnlyPositionsOverTheGamesRangeCountEdgesIncluded) {
   pc::PowerOnMouse();
   pc::ConfineMouseX(10, 610);
   pc::ConfineMouseY(295, 319);
-  const frontend::PointerRange range = frontend::GamePointerRange();
-  EXPECT_EQ(range.MinX, 10);
-  EXPECT_EQ(range.MaxY, 319);
+  const pc::Box range = frontend::GamePointerRange();
+  EXPECT_EQ(range.Left, 10);
+  EXPECT_EQ(range.Bottom, 319);
   struct Case {
     int X, Y;
     bool Counts;

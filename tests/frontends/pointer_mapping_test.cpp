@@ -8,11 +8,10 @@
 namespace {
 
 using window::Point;
-using window::PointerRange;
 using window::ViewLayout;
 
 // The toolbar strip, where the game keeps the pointer at the command prompt.
-constexpr PointerRange Toolbar{10, 295, 610, 319};
+constexpr pc::Box Toolbar{10, 295, 610, 319};
 
 std::string Describe(const Point& p) { return std::to_string(p.X) + "," + std::to_string(p.Y); }
 
@@ -54,7 +53,7 @@ TEST(PointerMappingTest, TheHostPointerHidesOnExactlyTheWindowPixelsOfTheRange) 
        {window::LayoutView(933, 700, true), window::LayoutView(933, 700, false),
         window::LayoutView(1920, 1080, true)}) {
     const window::Rect box =
-        window::BoxToWindow(view, Toolbar.MinX, Toolbar.MinY, Toolbar.MaxX, Toolbar.MaxY);
+        window::BoxToWindow(view, Toolbar.Left, Toolbar.Top, Toolbar.Right, Toolbar.Bottom);
     const int right = box.X + box.Width - 1, bottom = box.Y + box.Height - 1;
     EXPECT_TRUE(window::OverRange(view, box.X, box.Y, Toolbar));
     EXPECT_TRUE(window::OverRange(view, right, bottom, Toolbar));
@@ -71,7 +70,7 @@ TEST(PointerMappingTest, TheHostPointerHidesOnExactlyTheWindowPixelsOfTheRange) 
 // With the whole screen as range the host pointer hides over the whole picture and nowhere else.
 TEST(PointerMappingTest, AWholeScreenRangeHidesTheHostPointerOnlyOverThePicture) {
   const ViewLayout view = window::LayoutView(1920, 1080, false);  // picture at 0,15 1920x1050
-  const PointerRange whole;
+  const pc::Box whole = pc::WholeScreen;
   EXPECT_FALSE(window::OverRange(view, 960, 14, whole));
   EXPECT_TRUE(window::OverRange(view, 960, 15, whole));
   EXPECT_TRUE(window::OverRange(view, 960, 1064, whole));

@@ -220,7 +220,7 @@ TEST_F(ArtworkTest, ToolbarButtonsAreFramedExactlyOnTheirClickRangesWithTheirKey
   for (int map = 1; map <= MapCount; ++map) {
     const Screen& screen = LoadedMaps()[map];
     for (int number = 1; number <= ToolbarButtonCount; ++number) {
-      const ButtonRange& button = ToolbarButtons[number];
+      const pc::Box& button = ToolbarButtons[number];
       SCOPED_TRACE("map " + std::to_string(map) + " button " + ButtonKeys[number]);
       for (int y = ToolbarTop; y <= ToolbarBottom; ++y) {
         EXPECT_EQ(screen.At(button.Left, y), 0);

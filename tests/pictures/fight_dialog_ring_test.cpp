@@ -17,9 +17,7 @@ namespace {
 constexpr uint8_t Unused = 14;  // a colour neither the dialog nor the fight window draws with
 constexpr int RingWidth = 4;
 
-struct Box {
-  int Left = pc::ScreenWidth, Top = pc::ScreenHeight, Right = -1, Bottom = -1;
-};
+using pc::Box;
 
 // Where the fight window covers the screen, found by opening it over a plain page as a fight
 // does and looking at what it changed.
@@ -28,7 +26,7 @@ Box FightWindowBox() {
   pc::Display().Pages[0].fill(Unused);
   OpenWideDialog();
   ClearFightWindow();
-  Box box;
+  Box box{pc::ScreenWidth, pc::ScreenHeight, -1, -1};  // empty, to grow
   for (int y = 0; y < pc::ScreenHeight; ++y) {
     for (int x = 0; x < pc::ScreenWidth; ++x) {
       if (pc::Display().Pages[0][y * pc::ScreenWidth + x] == Unused) continue;

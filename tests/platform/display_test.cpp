@@ -13,10 +13,7 @@
 
 namespace {
 
-struct Box {
-  int Left, Top, Right, Bottom;
-  bool Holds(int x, int y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
-};
+using pc::Box;
 
 uint8_t ScreenPixel(int page, int x, int y) {
   return pc::Display().Pages[page][y * pc::ScreenWidth + x];
@@ -57,7 +54,7 @@ TEST_F(DisplayTest, RectangleOutlineIsOneOrThreePixelsCentredOnTheSides) {
     pc::SetLineThickness(c.Thickness);
     pc::Rectangle(10, 20, 30, 40);
     const auto expected = [&](int x, int y) -> uint8_t {
-      return c.Outer.Holds(x, y) && !c.Inner.Holds(x, y) ? 4 : 0;
+      return c.Outer.Contains(x, y) && !c.Inner.Contains(x, y) ? 4 : 0;
     };
     EXPECT_EQ(FirstMismatch(0, expected), "");
   }
@@ -72,7 +69,7 @@ TEST_F(DisplayTest, ThickDialogFrameIsCutAtTheDialogEdgeOnly) {
   const Box outer{200, 100, 400, 250};
   const Box inner{202, 102, 397, 247};
   const auto expected = [&](int x, int y) -> uint8_t {
-    return outer.Holds(x, y) && !inner.Holds(x, y) ? 8 : 0;
+    return outer.Contains(x, y) && !inner.Contains(x, y) ? 8 : 0;
   };
   EXPECT_EQ(FirstMismatch(0, expected), "");
 }
@@ -107,7 +104,7 @@ TEST_F(DisplayTest, ViewportMovesTheOriginAndClipsEveryPrimitive) {
     pc::SetLineThickness(3);
     c.Draw();
     const auto expected = [&](int x, int y) -> uint8_t {
-      return view.Holds(x, y) && c.Drawn.Holds(x, y) ? c.Colour : 0;
+      return view.Contains(x, y) && c.Drawn.Contains(x, y) ? c.Colour : 0;
     };
     EXPECT_EQ(FirstMismatch(0, expected), "");
   }
@@ -199,14 +196,14 @@ TEST_F(DisplayTest, TextIsCutAtEveryEdgeOfTheDrawingBox) {
     pc::SetViewPort(c.View.Left, c.View.Top, c.View.Right, c.View.Bottom, c.Clip);
     pc::SetColor(9);
     pc::OutTextXY(c.X, c.Y, text);
-    const Box drawable = c.Clip ? c.View : Box{0, 0, 639, 349};
+    const Box drawable = c.Clip ? c.View : pc::WholeScreen;
     const int left = c.View.Left + c.X, top = c.View.Top + c.Y;
     const auto expected = [&](int x, int y) -> uint8_t {
       const int k = (x - left) / 8;
       const bool onText = x >= left && y >= top && y < top + 8 && k < static_cast<int>(text.size());
       const bool set = onText && (pc::GlyphOf(static_cast<uint8_t>(text[k]))[y - top] &
                                   (0x80 >> ((x - left) % 8)));
-      return set && drawable.Holds(x, y) ? 9 : background[y * pc::ScreenWidth + x];
+      return set && drawable.Contains(x, y) ? 9 : background[y * pc::ScreenWidth + x];
     };
     EXPECT_EQ(FirstMismatch(0, expected), "");
   }

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Action, ClickMovesThePlaceAndThePointerWaitsThereNextTime) {
   ScriptedHost host({Click(330, 300), Click(240, 310)});
-  PointerPlace place{298, 305};
+  pc::Point place{298, 305};
   EXPECT_EQ(ChooseAction({.Actions = "KF", .Place = &place, .PlaceEachWait = true}), 'K');
   EXPECT_EQ(place.X, 240);
   EXPECT_EQ(place.Y, 310);
@@ -57,7 +57,7 @@ TEST(Action, ClickMovesThePlaceAndThePointerWaitsThereNextTime) {
 
 TEST(Action, PointerIsPutOnThePlaceBeforeEachWait) {
   ScriptedHost host({Key('x'), Key('k')});
-  PointerPlace place{298, 305};
+  pc::Point place{298, 305};
   pc::HostMouseMoved(100, 100);
   ChooseAction({.Actions = "KF", .Place = &place, .PlaceEachWait = true});
   EXPECT_EQ(pc::Mouse().X, 298);
@@ -66,7 +66,7 @@ TEST(Action, PointerIsPutOnThePlaceBeforeEachWait) {
 
 TEST(Action, WithoutPlaceEachWaitThePointerStays) {
   ScriptedHost host({Key('k')});
-  PointerPlace place{298, 305};
+  pc::Point place{298, 305};
   pc::HostMouseMoved(100, 100);
   ChooseAction({.Actions = "KF", .Place = &place});
   EXPECT_EQ(pc::Mouse().X, 100);

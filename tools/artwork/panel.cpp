@@ -37,7 +37,7 @@ void Plate(Canvas& canvas, int left, int top, int right, int bottom, uint8_t fac
 }
 
 void DrawButton(Canvas& canvas, int button) {
-  const ButtonRange& range = ToolbarButtons[button];
+  const pc::Box& range = ToolbarButtons[button];
   Plate(canvas, range.Left, ToolbarTop, range.Right, ToolbarBottom, LightGrey);
   const int centre = (range.Left + range.Right + 1) / 2;
   DrawSprite(canvas, centre - 8, ToolbarTop + 2, ButtonIcon(button));

@@ -29,7 +29,7 @@ bool FreeSpace::Free(int left, int top, int right, int bottom) const {
   const int count = sums_[(bottom + 1) * w + right + 1] - sums_[top * w + right + 1] -
                     sums_[(bottom + 1) * w + left] + sums_[top * w + left];
   if (count != 0) return false;
-  return std::none_of(boxes_.begin(), boxes_.end(), [&](const Box& box) {
+  return std::none_of(boxes_.begin(), boxes_.end(), [&](const pc::Box& box) {
     return box.Left <= right && left <= box.Right && box.Top <= bottom && top <= box.Bottom;
   });
 }

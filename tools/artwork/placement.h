@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "platform/geometry.h"
 
 // Answers whether a rectangle holds no blocked pixel, in constant time.
 class FreeSpace {
@@ -15,11 +16,8 @@ class FreeSpace {
   void Block(int left, int top, int right, int bottom);
 
  private:
-  struct Box {
-    int Left, Top, Right, Bottom;
-  };
   std::vector<int> sums_;  // summed-area table of blocked pixels, (width + 1) x (height + 1)
-  std::vector<Box> boxes_;
+  std::vector<pc::Box> boxes_;
 };
 
 // How far something drawn at a foot point reaches to each side.
@@ -27,9 +25,7 @@ struct Reach {
   int Left, Up, Right, Down;
 };
 
-struct Point {
-  int X, Y;
-};
+using pc::Point;
 
 // Points strewn at random with none closer than `spacing` to another, measured as the eye sees
 // it on the screen, where a pixel is 1.37 times as tall as wide; repeatable for the seed.

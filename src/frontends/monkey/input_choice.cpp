@@ -92,7 +92,7 @@ std::string InputChooser::Click() {
     x = text.X + pc::GlyphSize * Below(std::max(text.Length, 1)) + pc::GlyphSize / 2;
     y = text.Y + pc::GlyphSize / 2;
   } else if (where < 7) {
-    const ButtonRange& button = ToolbarButtons[1 + Below(ToolbarButtonCount)];
+    const pc::Box& button = ToolbarButtons[1 + Below(ToolbarButtonCount)];
     x = (button.Left + button.Right) / 2;
     y = (ToolbarTop + ToolbarBottom) / 2;
   } else if (where < 9) {

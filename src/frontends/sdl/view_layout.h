@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "platform/display.h"
+#include "platform/geometry.h"
 
 namespace window {
 
-struct Point {
-  int X = 0, Y = 0;
-};
+using pc::Point;
 
 struct Rect {
   int X = 0, Y = 0, Width = 0, Height = 0;

@@ -354,14 +354,14 @@ void WindowHost::MoveGamePointer(int windowX, int windowY) {
 
 void WindowHost::FollowGamePointer() {
   const pc::MouseState& mouse = pc::Mouse();
-  const PointerRange range = frontend::GamePointerRange();
+  const pc::Box range = frontend::GamePointerRange();
   const ViewLayout& view = presenter_->View();
   if (mouse.X != gamePointer_.X || mouse.Y != gamePointer_.Y) {
     // A new range pulls the pointer to its nearest point; anything else is the game placing it.
     // A host pointer that stands in for the game's goes along, so the next move starts there;
     // one that is elsewhere on the desktop stays where the player left it.
-    const bool pulledIn = std::clamp(gamePointer_.X, range.MinX, range.MaxX) == mouse.X &&
-                          std::clamp(gamePointer_.Y, range.MinY, range.MaxY) == mouse.Y;
+    const bool pulledIn = std::clamp(gamePointer_.X, range.Left, range.Right) == mouse.X &&
+                          std::clamp(gamePointer_.Y, range.Top, range.Bottom) == mouse.Y;
     gamePointer_ = {mouse.X, mouse.Y};
     if (!pulledIn && !hostPointerShown_) KeepPointersTogether();
   }

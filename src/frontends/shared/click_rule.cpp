@@ -6,14 +6,12 @@
 
 namespace frontend {
 
-PointerRange GamePointerRange() {
+pc::Box GamePointerRange() {
   const pc::MouseState& mouse = pc::Mouse();
   return {mouse.MinX, mouse.MinY, mouse.MaxX, mouse.MaxY};
 }
 
-bool OverRange(const PointerRange& range, int x, int y) {
-  return x >= range.MinX && x <= range.MaxX && y >= range.MinY && y <= range.MaxY;
-}
+bool OverRange(const pc::Box& range, int x, int y) { return range.Contains(x, y); }
 
 int ScreenPixelAt(int position, int pictureSize, int screenSize) {
   if (pictureSize <= 0) return -1;

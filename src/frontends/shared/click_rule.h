@@ -2,15 +2,12 @@
 // in.
 #pragma once
 
+#include "platform/geometry.h"
+
 namespace frontend {
 
-// The box the game keeps its pointer in, in screen pixels, edges included.
-struct PointerRange {
-  int MinX = 0, MinY = 0, MaxX = 639, MaxY = 349;
-};
-
 // The box the mouse driver holds the game's pointer in now.
-PointerRange GamePointerRange();
+pc::Box GamePointerRange();
 
 // Whether the host pointer over screen pixel (x, y) stands over the range. (x, y) may lie off the
 // screen: left of it or above it as negative numbers. Only there is the game's pointer drawn under
@@ -18,7 +15,7 @@ PointerRange GamePointerRange();
 // nearest point of its box, and a click would land on whatever lies there (a toolbar button,
 // "Ja"), far from where the player clicked. A front end drops such a click; moves and keys go on
 // as ever.
-bool OverRange(const PointerRange& range, int x, int y);
+bool OverRange(const pc::Box& range, int x, int y);
 
 // The screen pixel under a host position given in pixels of a picture pictureSize long (the
 // window's or the page's, counted from the picture's edge), not held on the screen: left of the

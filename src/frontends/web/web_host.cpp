@@ -152,9 +152,9 @@ void WebHost::HandleRelease(ScreenPixel under) {
 void WebHost::MoveGamePointer(ScreenPixel under) {
   hostPointer_ = under;
   // Off the game's box its pointer waits at the nearest point of it.
-  const frontend::PointerRange range = frontend::GamePointerRange();
-  const int x = std::clamp(under.X, range.MinX, range.MaxX);
-  const int y = std::clamp(under.Y, range.MinY, range.MaxY);
+  const pc::Box range = frontend::GamePointerRange();
+  const int x = std::clamp(under.X, range.Left, range.Right);
+  const int y = std::clamp(under.Y, range.Top, range.Bottom);
   const pc::MouseState& mouse = pc::Mouse();
   if (x != mouse.X || y != mouse.Y) pc::HostMouseMoved(x, y);
 }
