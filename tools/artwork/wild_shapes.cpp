@@ -58,8 +58,15 @@ Mask Pools(const Mask& clear, int size, double level, uint32_t seed) {
   Mask pools;
   for (int y = 0; y <= LandBottom; ++y) {
     for (int x = 0; x < PictureWidth; ++x) {
-      const double room = std::clamp((distance[y * PictureWidth + x] - 4) / 18.0, 0.0, 1.0);
-      if (SmoothNoise(x, y * 137 / 100, size, seed) < level * std::sqrt(room)) pools.Add(x, y);
+      // The shore wanders, so it never runs along the straight side of what it keeps clear of.
+      const double wander = SmoothNoise(x, y, 11, seed + 1) * 16;
+      const double room =
+          std::clamp((distance[y * PictureWidth + x] - 4 - wander) / 18.0, 0.0, 1.0);
+      // Sampled turned and with a finer layer, so no shore follows the noise's grid.
+      const int u = x + y * 2 / 3, v = y * 137 / 100 - x / 3;
+      const double depth =
+          SmoothNoise(u, v, size, seed) * 0.8 + SmoothNoise(x, y, size / 3, seed + 3) * 0.2;
+      if (depth < level * std::sqrt(room)) pools.Add(x, y);
     }
   }
   return WithoutSpecks(Smoothed(pools, 2), 30);
@@ -85,7 +92,9 @@ void Mist(Canvas& canvas, const Mask& clear, double cover, uint32_t seed) {
   for (int y = 0; y <= LandBottom; ++y) {
     for (int x = 0; x < PictureWidth; ++x) {
       // Long low banks, thinning towards their edges and before the paths.
-      const double room = std::clamp((distance[y * PictureWidth + x] - 2) / 14.0, 0.0, 1.0);
+      const double wander = SmoothNoise(x, y, 13, seed + 2) * 12;
+      const double room =
+          std::clamp((distance[y * PictureWidth + x] - 2 - wander) / 14.0, 0.0, 1.0);
       const double bank = (SmoothNoise(x, y * 5, 120, seed) * 0.8 +
                            SmoothNoise(x, y * 2, 30, seed + 1) * 0.2 - (1 - cover)) *
                           room;
