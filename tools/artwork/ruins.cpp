@@ -142,16 +142,16 @@ void DrawRuins(Canvas& canvas, const Mask& clear, Mask&) {
   DrawTufts(canvas, grass, 700, LightGreen, 90);
   DrawFlowers(canvas, grass, 90, 89);
   Scenery scenery(canvas, clear, 95);
-  // Colonnades stand along the edges of the old squares, the houses in the grass around them,
-  // and a few columns alone.
+  // Colonnades still stand in rows on the old squares, gaps where columns have fallen; the houses
+  // lie in the grass around them, and a few columns stand alone.
   const auto column = [](Canvas& c, int x, int y, uint32_t h) { DrawRuinColumn(c, x, y, h); };
-  scenery.Strew(
-      0, 6, 639, LandBottom, 18, ColumnReach(30), false,
-      [](int x, int y) {
-        const double n = SmoothNoise(x, y, 80, 91);
-        return n > 0.7 && n < 0.76;
-      },
-      column);
+  for (const Point& p : ScatterPoints(0, 30, PictureWidth - 80, LandBottom, 90, 97)) {
+    if (!paved(p.X, p.Y) || !paved(p.X + 70, p.Y)) continue;
+    for (int i = 0; i < 5; ++i) {
+      if (Hash(p.X, i, 98) % 4 == 0) continue;
+      scenery.Put(p.X + i * 16, p.Y, ColumnReach(30), column);
+    }
+  }
   scenery.Strew(
       0, 10, 639, LandBottom, 48, RuinReach(), false,
       [&paved](int x, int y) { return !paved(x, y) && PixelNoise(x, y, 96) < 0.8; },
