@@ -210,6 +210,8 @@ constexpr MarkRows Blossoms[] = {
     {{"aa.", ".aa"}},
 };
 constexpr MarkRows Crests[] = {
+    {{"..aaaa...", "aa....aaa"}},
+    {{"...aaa..", ".aa...aa", "a......."}},
     {{".aa..", "a..aa"}},
     {{".aaa.", "a...a"}},
     {{"aa.", "..a"}},

@@ -116,7 +116,10 @@ void DrawShip(Canvas& canvas, int x, int y) {
   Mask flag;
   AddPolygon(flag, {{x + 8, y - 38}, {x + 15, y - 36}, {x + 8, y - 34}});
   Blob(canvas, flag, Solid(LightRed), Black);
-  for (int w = -26; w <= 26; w += 6) canvas.Set(x + w, y + 1, White);
+  // Foam breaks along the waterline in short dashes.
+  for (int w = -26; w <= 26; ++w) {
+    if (Hash(w / 4, 0, 41) % 3 != 0 && w % 4 != 3) canvas.Set(x + w, y + 1, White);
+  }
 }
 
 void DrawSeaSerpent(Canvas& canvas, int x, int y) {
@@ -127,8 +130,7 @@ void DrawSeaSerpent(Canvas& canvas, int x, int y) {
       for (int px = x + hump * 16 - 7; px <= x + hump * 16 + 7; ++px) coil.Remove(px, py);
     }
     Blob(canvas, coil, Dither(Green, LightGreen, 8), Black);
-    canvas.Set(x + hump * 16 - 7, y + 1, White);
-    canvas.Set(x + hump * 16 + 7, y + 1, White);
+    for (int splash : {-8, -7, 7, 8}) canvas.Set(x + hump * 16 + splash, y + 1, White);
   }
   Mask head;
   AddEllipse(head, x - 12, y - 6, 5, 4);

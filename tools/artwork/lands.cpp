@@ -90,7 +90,7 @@ void FireIsland(Canvas& canvas, const Mask& clear, Mask& water) {
   water = LandOutside(island);
   Paint(canvas, LandOutside(water), Meadow(12));
   DrawWater(canvas, water, Sand(13), 7, 14);
-  DrawWaves(canvas, water, 520, 15);
+  DrawWaves(canvas, water, 420, 15);
   DrawTufts(canvas, LandOutside(water), 220, LightGreen, 10);
   DrawVolcano(canvas, 150, 76, 58, 58);
   Mask blocked = Blocked(clear, water);
