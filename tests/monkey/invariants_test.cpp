@@ -123,6 +123,9 @@ TEST(MonkeyInvariants, ALossOfEverythingIsNoWrap) {
   Watch watch;
   watch.Before = Players;
   watch.BeforeKept = true;
+  // Anna keeps her level and experience: she has not started again, she lost a duel.
+  Players[1].Level = watch.Before[1].Level = 3;
+  Players[1].Experience = watch.Before[1].Experience = 500;
   watch.Before[1].Gold = 40000;
   Players[1].Gold = 0;
   watch.Before[2].Experience = 60000;
