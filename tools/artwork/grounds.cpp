@@ -81,7 +81,7 @@ Ink Meadow(uint32_t seed) {
 
 Ink ForestFloor(uint32_t seed) {
   return [seed](int x, int y) -> uint8_t {
-    return Patchy(x, y, Patch(x, y, 50, seed), Black, Green, 0.3, 0.62);
+    return Patchy(x, y, Patch(x, y, 50, seed), Black, Green, 0.34, 0.8);
   };
 }
 
