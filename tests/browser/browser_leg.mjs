@@ -303,6 +303,18 @@ async function main() {
           JSON.stringify(square));
     check('back to 4:3', Math.abs(monitor.ratio - 4 / 3) < 0.01 && monitor.focused,
           JSON.stringify(monitor));
+    // Full screen holds the picture, its key bar and the buttons, and goes back by its button.
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 5000});
+    const full = await page.evaluate(() => ({
+      element: document.fullscreenElement.id,
+      fits: document.getElementById('screen').getBoundingClientRect().bottom <= innerHeight,
+      focused: document.activeElement.id,
+    }));
+    check('full screen', full.element === 'play' && full.fits && full.focused === 'screen',
+          JSON.stringify(full));
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 5000});
 
     await page.reload();
     await waitAtPrompt(page, 0);

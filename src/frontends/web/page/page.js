@@ -11,6 +11,7 @@
   // One tab at a time keeps the saved games: a second one would write back its older copy of the
   // folder and take away what the first saved.
   const savesLock = 'runenpfad-saves';
+  const noStore = 'Dieser Browser bewahrt keine Spielstände auf: gespielt wird ohne Speichern.';
 
   const events = [];
   const give = (event) => {
@@ -60,10 +61,12 @@
     }));
   }
 
+  // A picture that cannot be had stays missing, as a missing file does for the game.
   function fetchPicture(number) {
     const name = 'bild' + number + '.pcx';
     return fetch(name).then((response) => response.ok ? response.arrayBuffer() : null)
-      .then((bytes) => { if (bytes) Module.FS.writeFile('/pictures/' + name, new Uint8Array(bytes)); });
+      .then((bytes) => { if (bytes) Module.FS.writeFile('/pictures/' + name, new Uint8Array(bytes)); })
+      .catch(() => {});
   }
 
   // The title picture first, so that the title shows at once; the rest follow.
@@ -92,7 +95,7 @@
     Module.addRunDependency('saves');
     const opened = () => Module.removeRunDependency('saves');
     if (!window.indexedDB) {
-      readOnly('Dieser Browser bewahrt keine Spielstände auf: gespielt wird ohne Speichern.');
+      readOnly(noStore);
       opened();
       return;
     }
@@ -100,7 +103,7 @@
     syncFromStore().then((read) => {
       if (!read) {
         FS.unmount('/saves');
-        readOnly('Dieser Browser bewahrt keine Spielstände auf: gespielt wird ohne Speichern.');
+        readOnly(noStore);
         opened();
         return;
       }
@@ -159,7 +162,7 @@
   // developer tools, so square pixels have a button too.
   document.getElementById('fullscreen').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen();
-    else document.getElementById('game').requestFullscreen().catch(() => {});
+    else document.getElementById('play').requestFullscreen().catch(() => {});
     canvas.focus();
   });
   document.getElementById('square').addEventListener('click', () => {
