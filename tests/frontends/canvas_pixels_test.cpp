@@ -5,13 +5,13 @@
 
 namespace {
 
-using web::ScreenPixel;
+using pc::Point;
 using web::ScreenPixelOnCanvas;
 
 TEST(CanvasPixelsTest, PointsOfTheCanvasFallOnTheirScreenPixel) {
   struct Case {
     double X, Y, Width, Height;
-    ScreenPixel Expected;
+    Point Expected;
   };
   const Case cases[] = {
       // Shown at its own size.
@@ -41,11 +41,11 @@ TEST(CanvasPixelsTest, PointsOfTheCanvasFallOnTheirScreenPixel) {
 // in full screen around it): those points lie off the screen, and a click there counts for none
 // of the game's boxes.
 TEST(CanvasPixelsTest, PointsBesideTheCanvasLieOffTheScreen) {
-  EXPECT_EQ(ScreenPixelOnCanvas(-0.5, 10, 1280, 960), (ScreenPixel{-1, 3}));
-  EXPECT_EQ(ScreenPixelOnCanvas(10, -3, 1280, 960), (ScreenPixel{5, -2}));
-  EXPECT_EQ(ScreenPixelOnCanvas(1280, 960, 1280, 960), (ScreenPixel{640, 350}));
+  EXPECT_EQ(ScreenPixelOnCanvas(-0.5, 10, 1280, 960), (Point{-1, 3}));
+  EXPECT_EQ(ScreenPixelOnCanvas(10, -3, 1280, 960), (Point{5, -2}));
+  EXPECT_EQ(ScreenPixelOnCanvas(1280, 960, 1280, 960), (Point{640, 350}));
   // A canvas of no size (a page not laid out yet) gives no screen pixel.
-  EXPECT_EQ(ScreenPixelOnCanvas(5, 5, 0, 0), (ScreenPixel{-1, -1}));
+  EXPECT_EQ(ScreenPixelOnCanvas(5, 5, 0, 0), (Point{-1, -1}));
 }
 
 }  // namespace

@@ -5,13 +5,9 @@
 
 #include "frontends/shared/click_rule.h"
 #include "platform/display.h"
+#include "platform/geometry.h"
 
 namespace web {
-
-struct ScreenPixel {
-  int X = 0, Y = 0;
-  bool operator==(const ScreenPixel&) const = default;
-};
 
 namespace canvas_detail {
 
@@ -24,7 +20,7 @@ inline int Fine(double cssPixels) { return static_cast<int>(std::lround(cssPixel
 // The screen pixel under (x, y), in CSS pixels from the canvas's top-left corner, while the
 // canvas shows the screen width by height CSS pixels large. Off the canvas the pixel lies off the
 // screen (negative left of it and above it).
-inline ScreenPixel ScreenPixelOnCanvas(double x, double y, double width, double height) {
+inline pc::Point ScreenPixelOnCanvas(double x, double y, double width, double height) {
   using canvas_detail::Fine;
   return {frontend::ScreenPixelAt(Fine(x), Fine(width), pc::ScreenWidth),
           frontend::ScreenPixelAt(Fine(y), Fine(height), pc::ScreenHeight)};

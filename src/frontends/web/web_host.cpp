@@ -136,7 +136,7 @@ void WebHost::HandleKey(pc::Keystroke stroke, bool repeat) {
   pending_.Add({false, stroke});
 }
 
-void WebHost::HandleRelease(ScreenPixel under) {
+void WebHost::HandleRelease(pc::Point under) {
   MoveGamePointer(under);
   // A click closes the help and does nothing else.
   if (helpShown_) {
@@ -149,7 +149,7 @@ void WebHost::HandleRelease(ScreenPixel under) {
   }
 }
 
-void WebHost::MoveGamePointer(ScreenPixel under) {
+void WebHost::MoveGamePointer(pc::Point under) {
   hostPointer_ = under;
   // Off the game's box its pointer waits at the nearest point of it.
   const pc::Box range = frontend::GamePointerRange();

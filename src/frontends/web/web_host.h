@@ -33,8 +33,8 @@ class WebHost : public pc::Host {
   void TakeEvents(unsigned waitMilliseconds, bool atPrompt);
   void Handle(int kind, const double (&values)[4]);
   void HandleKey(pc::Keystroke stroke, bool repeat);
-  void HandleRelease(ScreenPixel under);
-  void MoveGamePointer(ScreenPixel under);
+  void HandleRelease(pc::Point under);
+  void MoveGamePointer(pc::Point under);
   // At a poll that found no input: hands over the first input of the kind the game asks for.
   void HandOver(pc::PollKind kind);
   void Present();
@@ -43,7 +43,7 @@ class WebHost : public pc::Host {
   uint32_t seed_;
   frontend::PendingInputs pending_;
   // The screen pixel under the host pointer while it is over the canvas.
-  std::optional<ScreenPixel> hostPointer_;
+  std::optional<pc::Point> hostPointer_;
   bool hostPointerShown_ = true;
   bool promptWaiting_ = false;
   bool helpShown_ = false;
