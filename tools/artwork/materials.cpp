@@ -13,11 +13,21 @@ Ink TimberFrame(int left, int top) {
   };
 }
 
+// Courses of stone four pixels high; the stones are of uneven length, each row's joints offset
+// from the last, and now and then a stone in a darker shade.
 Ink StoneWall() {
   return [](int x, int y) -> uint8_t {
     const int row = y / 4;
-    if (y % 4 == 0 || (x + (row % 2) * 3) % 6 == 0) return DarkGrey;
-    return LightGrey;
+    if (y % 4 == 0) return DarkGrey;
+    const int shift = static_cast<int>(Hash(row, 1, 9) % 6);
+    const auto joint = [row, shift](int c) {
+      return c * 6 - shift + static_cast<int>(Hash(c, row, 9) % 3) - 1;
+    };
+    int column = (x + shift) / 6;
+    if (joint(column) > x) --column;
+    if (joint(column + 1) <= x) ++column;
+    if (x == joint(column)) return DarkGrey;
+    return Hash(column, row, 10) % 7 == 0 && Checker(x, y) ? DarkGrey : LightGrey;
   };
 }
 
