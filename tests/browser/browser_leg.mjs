@@ -5,7 +5,7 @@
 // without IndexedDB.
 //   node tests/browser/browser_leg.mjs SITE_FOLDER REPLAY_EXECUTABLE
 import {spawn, spawnSync} from 'node:child_process';
-import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -266,6 +266,11 @@ async function main() {
   });
   const errors = [];
   try {
+    // The replay reads the pictures beside it; the page must show the same ones.
+    const stale = readdirSync(site).filter((file) => /^bild\d+\.pcx$/.test(file)).filter(
+        (file) => !readFileSync(join(site, file)).equals(readFileSync(join(dirname(replay), file))));
+    check("the site's pictures are the replay's", stale.length === 0,
+          `${stale.join(' ')} differ: build the site again`);
     const saved = replayShots(folder, newGameAndSave);
     const savedFile = readFileSync(join(folder, 'A.sav'));
     const loaded = replayShots(folder, reloadAndLoad);
@@ -335,21 +340,28 @@ async function main() {
     check('the tab that took over saves', (await storedSave(waiting, 'C')) !== null);
     await pair.close();
 
-    // Without IndexedDB the page says so, and the game goes on without saving.
-    const bare = await browser.createBrowserContext();
-    const noStore = await bare.newPage();
-    await noStore.evaluateOnNewDocument(() => {
-      Object.defineProperty(window, 'indexedDB', {value: undefined});
-    });
-    watchErrors(noStore, 'no IndexedDB', errors);
-    await noStore.goto(`${address}?seed=${seed}`);
-    await waitAtPrompt(noStore, 0);
-    check('without IndexedDB the page says so', /ohne Speichern/.test(await statusOf(noStore)));
-    await play(noStore, [key('Space'), key('n'), key('1'), text('Ute'), key('Enter'),
-                         key('Ctrl+S'), key('A')], new Map());
-    const files = await noStore.evaluate(() => window.Module.FS.readdir('/saves'));
-    check('without IndexedDB nothing was saved', !files.includes('A.sav'), files.join(' '));
-    await bare.close();
+    // Without IndexedDB, or with one that refuses to open, the page says so, and the game goes on
+    // without saving.
+    const refusals = {
+      'no IndexedDB': () => Object.defineProperty(window, 'indexedDB', {value: undefined}),
+      'a refusing IndexedDB': () => {
+        indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };
+      },
+    };
+    for (const [refusal, install] of Object.entries(refusals)) {
+      const bare = await browser.createBrowserContext();
+      const noStore = await bare.newPage();
+      await noStore.evaluateOnNewDocument(install);
+      watchErrors(noStore, refusal, errors);
+      await noStore.goto(`${address}?seed=${seed}`);
+      await waitAtPrompt(noStore, 0);
+      check(`with ${refusal} the page says so`, /ohne Speichern/.test(await statusOf(noStore)));
+      await play(noStore, [key('Space'), key('n'), key('1'), text('Ute'), key('Enter'),
+                           key('Ctrl+S'), key('A')], new Map());
+      const files = await noStore.evaluate(() => window.Module.FS.readdir('/saves'));
+      check(`with ${refusal} nothing was saved`, !files.includes('A.sav'), files.join(' '));
+      await bare.close();
+    }
   } finally {
     await browser.close();
     server.kill();
