@@ -21,6 +21,8 @@ if [[ "$mode" == test ]]; then
   packages+=(appstream)
   # CI's clang leg and the fuzz targets (libFuzzer comes with clang's runtime libraries).
   packages+=(clang libclang-rt-14-dev)
+  # The Debian package's check: cpack finds the runtime dependencies with dpkg-shlibdeps and file.
+  packages+=(dpkg-dev file)
 fi
 
 missing=()
