@@ -94,6 +94,24 @@ pc::Keystroke Direction(const GameView& game, Memory& memory) {
   return {0, KeyOfDirection(step.value_or(0))};
 }
 
+// Whether the hero, sent back from toll field k, would have no way to the goal but across it.
+bool ShutInBehind(const GameView& game, int k, const Goal& goal) {
+  const Node back = NodeAt(game.Hero().Picture, game.PreviousX, game.PreviousY);
+  Passage across = PassageOf(game);
+  across.ClosedTolls |= static_cast<uint16_t>(1u << (k - 1));
+  return back != 0 && DistancesTo(goal.Nodes, across)[back] == Unreachable;
+}
+
+// The toll field the hero stands on, 0 for none.
+int TollUnderHero(const GameView& game) {
+  const Node node = HeroNode(game);
+  for (int k = 1; k <= TollFieldCount; ++k) {
+    const TollFieldRecord& toll = (*game.Tolls)[k];
+    if (NodeOf(toll.Map, toll.Field) == node) return k;
+  }
+  return 0;
+}
+
 // The monster the hero is fighting, as far as he can tell: the worst of the field's group.
 const MonsterRecord& Opponent(const GameView& game) {
   const Node node = HeroNode(game);
@@ -107,10 +125,17 @@ const MonsterRecord& Opponent(const GameView& game) {
   return WorstOfGroup(group == 0 ? 1 : group);
 }
 
-pc::Keystroke FightRound(const GameView& game, Notes& notes) {
+pc::Keystroke FightRound(const GameView& game, Memory& memory) {
+  Notes& notes = memory.Turn;
   const PlayerRecord& hero = game.Hero();
   const MonsterRecord& monster = Opponent(game);
   ++notes.FightRounds;
+  // The guard of a toll field that shuts him in: running away only brings him back here.
+  const int toll = TollUnderHero(game);
+  if (toll != 0 && ShutInBehind(game, toll, ChooseGoal(game, memory.OnErrand))) {
+    ++notes.StruckRounds;
+    return Plain('K');
+  }
   const double done = notes.StruckRounds * HeroDamagePerRound(hero) + notes.SpellDamage;
   if (CanFightOut(monster, hero, hero.LifePoints, done)) {
     ++notes.StruckRounds;
@@ -155,8 +180,8 @@ pc::Keystroke TollChoice(const GameView& game, Errand errand) {
     if (backLeadsOn && (avoided || ways.Distance[back] <= ways.Distance[node])) return Plain('F');
     const int price = toll.Owner == 0 ? 5 : 15;
     if (hero.Gold >= price) return Plain('H');
-    // Shut in with too little gold: the guard is the only way on.
-    return Plain((ways.Tolls.ClosedTolls & (1u << (k - 1))) == 0 ? 'K' : 'F');
+    // Shut in with too little gold, no way on but across this field: the guard is his only hope.
+    return Plain(ShutInBehind(game, k, goal) ? 'K' : 'F');
   }
   return Plain('F');
 }
@@ -301,7 +326,7 @@ std::optional<pc::Keystroke> ChooseKey(const GameView& game, const Prompt& promp
     case PromptKind::Action:
       if (prompt.Takes('H')) return TollChoice(game, memory.OnErrand);
       if (!prompt.Takes('Z')) return DuelChoice(game);
-      return FightRound(game, notes);
+      return FightRound(game, memory);
     case PromptKind::Menu:
       return Menu(game, prompt, notes);
     case PromptKind::YesNo:

@@ -154,14 +154,29 @@ Goal ChooseGoal(const GameView& game, Errand before) {
   };
   const int region = hero.Region;
   const int next = NextRegion(hero);
-  if (next == 0) return {Errand::Victory, {Guild}, false};
+  const Node here = NodeAt(hero.Picture, hero.X, hero.Y);
+  const auto reachable = [&](const std::vector<Node>& nodes) {
+    return here == 0 || DistancesTo(nodes, PassageOf(game))[here] != Unreachable;
+  };
+  // Fights for Taler, or a rest, where the errand must wait.
+  const auto trainOrRest = [&] {
+    std::vector<Node> grounds = TrainingGrounds(hero);
+    if (!grounds.empty() && !Low(hero, 75)) return Goal{Errand::Train, grounds, true};
+    return Goal{Errand::Rest, {NodeOf(StartMap, StartField)}, false};
+  };
+  if (next == 0) {
+    // Kept from the guild by toll fields he cannot pay, he earns the Taler first.
+    if (region != 0 || reachable({Guild})) return {Errand::Victory, {Guild}, false};
+    return trainOrRest();
+  }
   if (region != 0) {
-    std::vector<Node> here = UnreadInscriptions(hero, region);
-    if (!here.empty() && !Low(hero, 40)) return {Errand::Inscriptions, here, false};
+    std::vector<Node> unread = UnreadInscriptions(hero, region);
+    if (!unread.empty() && !Low(hero, 40)) return {Errand::Inscriptions, unread, false};
     // The region's monsters pay better than those of the main maps: while the hero can take them
     // on and the next region is out of reach, he fights here.
     const int group = FirstRegionGroup + MonsterGroupSize * (region - 1);
-    if (here.empty() && next != region && !ReadyForRegion(hero, next) && WelcomesGroup(group, hero))
+    if (unread.empty() && next != region && !ReadyForRegion(hero, next) &&
+        WelcomesGroup(group, hero))
       return {Errand::Train, RegionGrounds(region), true};
     const SubMapRecord& subMap = SubMaps[region];
     return {Errand::LeaveSubMap, {NodeOf(subMap.MainMap, subMap.BackField)}, false};
@@ -174,17 +189,13 @@ Goal ChooseGoal(const GameView& game, Errand before) {
   if (BankErrand(game)) return {Errand::Bank, {Bank}, false};
   if (ReadyForRegion(hero, next)) {
     Goal inscriptions{Errand::Inscriptions, UnreadInscriptions(hero, next), false};
-    const Node here = NodeAt(hero.Picture, hero.X, hero.Y);
-    if (here == 0 || DistancesTo(inscriptions.Nodes, PassageOf(game))[here] != Unreachable)
-      return inscriptions;
+    if (reachable(inscriptions.Nodes)) return inscriptions;
   }
   // Only worn: a rest or two, and he is on his way.
   PlayerRecord rested = hero;
   rested.LifePoints = hero.MaxLifePoints;
   if (ReadyForRegion(rested, next)) return {Errand::Rest, {NodeOf(StartMap, StartField)}, false};
-  std::vector<Node> grounds = TrainingGrounds(hero);
-  if (!grounds.empty() && !Low(hero, 75)) return {Errand::Train, grounds, true};
-  return {Errand::Rest, {NodeOf(StartMap, StartField)}, false};
+  return trainOrRest();
 }
 
 }  // namespace computer

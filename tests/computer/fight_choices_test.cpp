@@ -135,4 +135,43 @@ INSTANTIATE_TEST_SUITE_P(
                       DuelCase{"NobodyCanWoundFlee", 0, 4, 3, 40, 0, 4, 3, 40, 'F'}),
     CaseName());
 
+// Toll field 2 (field 13 of map 2) stands between the main map and field 14, the dead end in
+// front of sub-map 4. The hero, armed but no match for the guard, has read sub-maps 1 to 3.
+struct TollCase {
+  const char* Name;
+  int CameFrom;  // field of map 2
+  int Gold;
+  char Key;
+};
+
+class TollField : public ::testing::TestWithParam<TollCase> {};
+
+TEST_P(TollField, PaysGoesBackOrFightsWhenShutIn) {
+  const TollCase& c = GetParam();
+  situations::Game game;
+  PlayerRecord& hero = game.Players[1] = Hero(1, StartMap, 13);
+  hero.Weapon = 2;
+  hero.Armour = 1;
+  hero.Shield = 1;
+  hero.Gold = static_cast<uint16_t>(c.Gold);
+  hero.FormulaBits = 0x01FF;
+  computer::GameView view = game.View();
+  view.PreviousX = Boards[StartMap][c.CameFrom].X;
+  view.PreviousY = Boards[StartMap][c.CameFrom].Y;
+  computer::Memory memory;
+  const pc::PromptKey keys[] = {{'K'}, {'H'}, {'F'}};
+  const auto key =
+      computer::ChooseKey(view, computer::PromptOfNote({pc::PromptKind::Action, keys}), memory);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->Character, static_cast<uint8_t>(c.Key));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tolls, TollField,
+    ::testing::Values(TollCase{"PaysOnItsWayToTheSubMap", 12, 100, 'H'},
+                      TollCase{"GoesBackWhereItsWayLies", 14, 100, 'F'},
+                      TollCase{"GoesBackWithoutGoldWhileAWayIsLeft", 12, 0, 'F'},
+                      TollCase{"FightsTheGuardWhenShutInWithoutGold", 14, 0, 'K'}),
+    CaseName());
+
 }  // namespace
