@@ -11,6 +11,7 @@
 #include "frontends/sdl/pc_keys.h"
 #include "frontends/sdl/screenshot_file.h"
 #include "frontends/sdl/window_icon.h"
+#include "frontends/shared/hurried_pause.h"
 #include "frontends/shared/key_bar.h"
 #include "frontends/shared/time_of_day_seed.h"
 #include "frontends/shared/typed_text.h"
@@ -30,7 +31,6 @@ constexpr unsigned BusyPolls = 2;
 // Keys and clicks given while the game is busy wait for it, up to a limit, as in a PC's buffer.
 constexpr size_t PendingLimit = 64;
 // How much faster the game's pauses pass while Space or Tab is held.
-constexpr uint64_t HurryFactor = 4;
 
 // Without a display SDL falls back to drivers that draw where no player sees it: no graphics.
 bool ShowsNothing(std::string_view driver) {
@@ -136,16 +136,14 @@ void WindowHost::Delay(unsigned milliseconds) {
   if (settings_.Headless) {
     TakeEvents(0);
   } else {
-    // Counted in quarters of a millisecond, so that a pause hurried for part of its length
-    // passes faster for that part only. Only the window's clock runs faster: the game's clock,
-    // and with it a recording, counts the pause whole.
-    uint64_t left = milliseconds * HurryFactor;
+    // Only the window's clock runs faster: the game's clock, and with it a recording, counts the
+    // pause whole.
+    frontend::HurriedPause pause(milliseconds);
     uint64_t before = SDL_GetTicks64();
-    while (left > 0) {
-      const uint64_t rate = Hurried() ? HurryFactor : 1;
-      TakeEvents(static_cast<unsigned>((left + rate - 1) / rate));
+    while (!pause.Over()) {
+      TakeEvents(pause.RealWait(Hurried()));
       const uint64_t now = SDL_GetTicks64();
-      left -= std::min(left, (now - before) * (Hurried() ? HurryFactor : 1));
+      pause.Pass(static_cast<double>(now - before), Hurried());
       before = now;
     }
   }

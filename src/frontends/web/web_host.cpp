@@ -5,10 +5,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "frontends/shared/click_rule.h"
 #include "frontends/shared/help_page.h"
+#include "frontends/shared/hurried_pause.h"
 #include "frontends/shared/key_bar.h"
 #include "frontends/web/page_bridge.h"
 #include "platform/cp437.h"
@@ -24,8 +24,6 @@ namespace {
 constexpr unsigned IdleWaitMilliseconds = 100;
 constexpr unsigned BusyPolls = 2;
 constexpr size_t PendingLimit = 64;
-// How much faster the game's pauses pass while Space or Tab is held, as in the window.
-constexpr double HurryFactor = 4;
 constexpr pc::Keystroke HelpKey{0, 59};  // F1
 
 bool IsHurryKey(pc::Keystroke stroke) {
@@ -61,15 +59,13 @@ void WebHost::TakeArrivedInput() {
 }
 
 void WebHost::Delay(unsigned milliseconds) {
-  // The pause's milliseconds of the game still to pass; while Space or Tab is held each real
-  // millisecond passes HurryFactor of them. Only the page's clock runs faster, never the game's.
-  double left = milliseconds;
+  // Only the page's clock runs faster, never the game's.
+  frontend::HurriedPause pause(milliseconds);
   double before = emscripten_get_now();
-  while (left > 0) {
-    const double rate = WebHurried() ? HurryFactor : 1;
-    TakeEvents(static_cast<unsigned>(std::ceil(left / rate)), false);
+  while (!pause.Over()) {
+    TakeEvents(pause.RealWait(WebHurried()), false);
     const double now = emscripten_get_now();
-    left -= (now - before) * (WebHurried() ? HurryFactor : 1);
+    pause.Pass(now - before, WebHurried());
     before = now;
   }
   emptyPolls_ = 0;
