@@ -9,6 +9,7 @@
 #include "combat/fight_window.h"
 #include "combat/flight.h"
 #include "combat/hero_attack.h"
+#include "core/game_state.h"
 #include "core/hero_rewards.h"
 #include "core/hero_view.h"
 #include "platform/cp437.h"

@@ -2,10 +2,6 @@
 #include "core/game_state.h"
 
 #include "core/board_data.h"
-#include "screen/keyboard_input.h"
-#include "screen/message_line.h"
-#include "screen/pictures.h"
-#include "screen/tokens.h"
 
 std::array<PlayerRecord, MaxPlayers + 1> Players;
 
@@ -24,6 +20,7 @@ uint8_t HasWalked = 0;
 uint8_t SpellSteps = 0;
 int16_t ToolbarPointerX = 0;
 int16_t ToolbarPointerY = 0;
+uint8_t PicturesOff = 0;
 
 PlayerRecord& CurrentHero() { return Players[CurrentPlayer]; }
 
@@ -38,14 +35,9 @@ void ResetGameState() {
   DiceRoll = CurrentField = WalkStopped = 0;
   PreviousX = PreviousY = 0;
   FightWon = GameOver = HasCast = HasWalked = SpellSteps = 0;
-  MessageText.clear();
-  LastKey = 0;
   ToolbarPointerX = ToolbarPointerY = 0;
-  TokenImages = {};
-  TokenBackgrounds = {};
   ResetTollFields();
   CurrentPlayer = 1;
-  ShownPicture = 0;
   PicturesOff = 1;
   FirstRound = 1;
 }

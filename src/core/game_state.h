@@ -1,6 +1,6 @@
 // The one global game state: the four heroes and the variables of the turn. The screen-level
-// globals (MessageText, LastKey, ShownPicture, PicturesOff, ProgramDir, the token images) live in
-// screen/.
+// globals (MessageText, LastKey, ShownPicture, ProgramDir, the token images) live in screen/, and
+// PowerOn resets them.
 #pragma once
 
 #include <array>
@@ -58,6 +58,9 @@ extern uint8_t HasWalked;
 extern uint8_t SpellSteps;
 extern int16_t ToolbarPointerX;
 extern int16_t ToolbarPointerY;
+// 1: the character sheet, the fight and the duel open over the map; 0: a scene picture is loaded
+// behind them first.
+extern uint8_t PicturesOff;
 
 PlayerRecord& CurrentHero();
 
@@ -65,7 +68,8 @@ PlayerRecord& CurrentHero();
 // end do not run.
 void StopWalk();
 
-// Puts every global back to its program-start value (zero, then the start values of start-up).
+// Puts every global of the game back to its program-start value (zero, then the start values of
+// start-up): the heroes, the turn and the toll fields. The screen layer's own state is PowerOn's.
 void ResetGameState();
 
 // The start values of hero p; Name and Race must already be set.

@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
+#include "platform/random.h"
 
 namespace pc {
 
@@ -11,6 +12,7 @@ void PowerOn() {
   InitDisplay();
   ClearKeyboardBuffer();
   PowerOnMouse();
+  PowerOnRandom();
 }
 
 }  // namespace pc

@@ -4,7 +4,8 @@
 namespace pc {
 
 // Both pages black with the drawing state of the start, the keyboard buffer empty, the mouse
-// driver present in its default state.
+// driver present in its default state and the random generator unseeded. The host stays plugged
+// in: the front end chooses it before the game starts.
 void PowerOn();
 
 }  // namespace pc

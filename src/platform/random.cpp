@@ -4,7 +4,8 @@
 namespace pc {
 
 namespace {
-uint32_t State = 1;
+constexpr uint32_t StartState = 1;
+uint32_t State = StartState;
 
 uint32_t NextRandom() {
   State ^= State << 13;
@@ -20,6 +21,8 @@ void SeedRandom(uint32_t seed) {
   if (State == 0) State = 1;
   NextRandom();
 }
+
+void PowerOnRandom() { State = StartState; }
 
 int Random(int n) {
   if (n <= 0) return 0;

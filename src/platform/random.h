@@ -6,6 +6,8 @@
 namespace pc {
 
 void SeedRandom(uint32_t seed);
+// The generator as the PC starts, before any game has seeded it.
+void PowerOnRandom();
 // A whole number from 0 to n - 1 with equal chances; 0 when n is 0.
 int Random(int n);
 

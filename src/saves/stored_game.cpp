@@ -1,7 +1,7 @@
 // Copying the stored part of the game state into a StoredGame and back.
 #include "saves/stored_game.h"
 
-#include "screen/pictures.h"
+#include "core/game_state.h"
 
 StoredGame CaptureGame() {
   StoredGame game;

@@ -50,6 +50,7 @@ void FlushKeyboard() {
 uint8_t UpCase(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c; }
 
 void ResetKeyboardInput() {
+  LastKey = 0;
   ScanCodePending = false;
   PendingScanCode = 0;
 }

@@ -17,5 +17,5 @@ uint8_t ReadPlainKey();
 void FlushKeyboard();
 // Upper case for the letters a..z only.
 uint8_t UpCase(uint8_t c);
-// Forgets a pending scan code (power-on).
+// Forgets the last key and a pending scan code (power-on).
 void ResetKeyboardInput();

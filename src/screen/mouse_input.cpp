@@ -22,6 +22,8 @@ const pc::PointerShape Arrow{{0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x
                              0};
 }  // namespace
 
+void ForgetMouseResults() { MouseReleases = MouseX = MouseY = MouseButtons = 0; }
+
 bool ResetMouse() { return pc::ResetMouseDriver(); }
 
 void ShowPointer() { pc::ShowMousePointer(); }

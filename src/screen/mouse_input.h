@@ -8,6 +8,8 @@ extern int16_t MouseReleases;
 extern int16_t MouseX;
 extern int16_t MouseY;
 extern int16_t MouseButtons;
+// No release counted and no position kept (power-on).
+void ForgetMouseResults();
 
 bool ResetMouse();
 void ShowPointer();

@@ -10,9 +10,14 @@
 #include "screen/picture_numbers.h"
 
 uint8_t ShownPicture = 0;
-uint8_t PicturesOff = 0;
 std::string ProgramDir;
 unsigned PicturesDrawn = 0;
+
+void ForgetPictures() {
+  ShownPicture = 0;
+  PicturesDrawn = 0;
+  ProgramDir.clear();
+}
 
 bool PutPictureOnScreen(uint8_t n) {
   if (n == ShownPicture) return false;

@@ -6,13 +6,12 @@
 
 // The picture on the screen; 0 for none.
 extern uint8_t ShownPicture;
-// 1: the character sheet, the fight and the duel open over the map; 0: a scene picture is loaded
-// behind them first.
-extern uint8_t PicturesOff;
 // The folder the picture files are read from.
 extern std::string ProgramDir;
 // How many pictures have been drawn onto the screen; each covers whatever stood there before.
 extern unsigned PicturesDrawn;
+// No picture on the screen, none drawn yet and no folder to read them from (power-on).
+void ForgetPictures();
 
 // Loads picture n onto the screen unless it is already shown and records it as ShownPicture;
 // afterwards the pointer is hidden and confined to the toolbar row. False when n was shown already

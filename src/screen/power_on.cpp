@@ -4,11 +4,17 @@
 #include "platform/power_on.h"
 #include "screen/dialogs.h"
 #include "screen/keyboard_input.h"
+#include "screen/message_line.h"
 #include "screen/mouse_input.h"
+#include "screen/pictures.h"
+#include "screen/tokens.h"
 
 void PowerOn() {
   pc::PowerOn();
   ResetKeyboardInput();
-  MouseReleases = MouseX = MouseY = MouseButtons = 0;
+  ForgetMouseResults();
   ForgetDialog();
+  MessageText.clear();
+  ForgetPictures();
+  ForgetTokens();
 }

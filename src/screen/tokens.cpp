@@ -43,6 +43,12 @@ void ForgetTokenBackgrounds() {
   for (std::vector<uint8_t>& patch : TokenBackgrounds) patch.clear();
 }
 
+void ForgetTokens() {
+  TokenImages = {};
+  TokenBackgrounds = {};
+  TokenShownOn = {};
+}
+
 void DrawTokenAt(int t, int x, int y, TokenAction action) {
   if (ShownPicture == OverviewMapPicture) return;
   const int left = x - 7;

@@ -24,6 +24,8 @@ void TakeOverTokenBackground(int to, int from);
 
 // A loaded game's heroes stand elsewhere: none of the patches kept so far lies under them.
 void ForgetTokenBackgrounds();
+// No token images, no patches and no token on the screen (power-on).
+void ForgetTokens();
 
 // For a hero standing at (x, y): Save draws token t there and keeps the screen under it; Erase
 // puts that back while the token is on the screen (not after a picture was drawn over it). Nothing

@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/random.h"
+#include "screen/power_on.h"
 #include "support/fake_host.h"
 
 namespace {
@@ -79,7 +80,7 @@ class FirstWaitHost : public FakeHost {
 class RegionEncounterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::InitDisplay();
+    PowerOn();
     ResetGameState();
     PlayerCount = 1;
     Players[1].Name = "Hans";

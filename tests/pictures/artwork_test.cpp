@@ -25,6 +25,7 @@
 #include "platform/font.h"
 #include "screen/picture_numbers.h"
 #include "screen/pictures.h"
+#include "screen/power_on.h"
 #include "screen/toolbar.h"
 #include "support/replay_harness.h"
 
@@ -43,7 +44,7 @@ const Canvas& Drawn(int number) {
 // The built file, loaded by the game into page 0.
 pc::Page Loaded(int number) {
   PictureHost host;
-  pc::InitDisplay();
+  PowerOn();
   ResetGameState();
   ShownPicture = number == 0 ? 1 : 0;
   ProgramDir = BuildFolder();

@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/mouse_driver.h"
 #include "screen/pictures.h"
+#include "screen/power_on.h"
 
 namespace {
 
@@ -26,17 +27,15 @@ Bytes Repeated(uint8_t value, int count) { return Bytes(static_cast<size_t>(coun
 class PictureLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::InitDisplay();
+    PowerOn();
     ResetGameState();
-    pc::ResetMouseDriver();
     ProgramDir = folder.Path();
   }
 
   // The folder goes with the test; no later test may look for pictures in it.
   void TearDown() override {
-    ProgramDir.clear();
+    PowerOn();
     ResetGameState();
-    pc::ResetMouseDriver();
   }
 
   static void FillPage(uint8_t colour) { pc::Display().Pages[0].fill(colour); }

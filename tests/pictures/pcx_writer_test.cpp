@@ -14,6 +14,7 @@
 #include "platform/mouse_driver.h"
 #include "screen/pcx_format.h"
 #include "screen/pictures.h"
+#include "screen/power_on.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(PcxWriterTest, OneColourIsWrittenInRunsOf63AndTheRest) {
 class PcxWriterLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::InitDisplay();
+    PowerOn();
     ResetGameState();
     ProgramDir = folder.Path();
   }

@@ -3,24 +3,48 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
+#include "platform/random.h"
 #include "screen/dialogs.h"
 #include "screen/keyboard_input.h"
+#include "screen/message_line.h"
 #include "screen/mouse_input.h"
+#include "screen/pictures.h"
+#include "screen/tokens.h"
 #include "support/fake_host.h"
 #include "turn/start_up.h"
 
 namespace {
 
+constexpr int TokenX = 200;
+constexpr int TokenY = 100;
+
+std::vector<int> EightDraws() {
+  std::vector<int> draws;
+  for (int i = 0; i < 8; ++i) draws.push_back(pc::Random(1000));
+  return draws;
+}
+
 // What a run that ended in the middle of a prompt leaves: drawing on both pages with its own
-// state, keys typed ahead and a scan code half read, the pointer moved, hidden and confined with
-// releases uncounted, the mouse results of the last query and a dialog open.
+// state, a picture shown and hero 1's token on the map, keys typed ahead and a scan code half
+// read, the last key and a message kept, the pointer moved, hidden and confined with releases
+// uncounted, the mouse results of the last query, a dialog open and the random generator seeded
+// and drawn from.
 void LeaveEverythingUsed() {
   pc::SetSolidFill(4);
   pc::Bar(0, 0, 639, 349);
+  PutPictureOnScreen(5);
+  MakeTokenImages();
+  DrawTokenAt(1, TokenX, TokenY, TokenAction::Save);
+  LastKey = 'J';
+  MessageText = "Hans spielt einen Zwerg";
+  pc::SeedRandom(77);
+  EightDraws();
   pc::SetActivePage(1);
   pc::Bar(0, 0, 639, 349);
   pc::SetActivePage(0);
@@ -91,6 +115,41 @@ TEST_F(PowerOnTest, ForgetsTheScreenUnderADialogLeftOpen) {
   // Closing a dialog that the new run never opened must not bring back the old run's screen.
   CloseWideDialog();
   EXPECT_TRUE(pc::Display().Pages[0] == pc::Page{});
+}
+
+TEST_F(PowerOnTest, PutsBackNoTokenOfTheRunBefore) {
+  LeaveEverythingUsed();
+  PowerOn();
+  // Hero 1's token of the new run was never drawn: erasing it leaves the black screen alone.
+  DrawTokenAt(1, TokenX, TokenY, TokenAction::Erase);
+  EXPECT_TRUE(pc::Display().Pages[0] == pc::Page{});
+  EXPECT_TRUE(TokenImages[1].empty());
+}
+
+TEST_F(PowerOnTest, ShowsAgainThePictureTheRunBeforeEndedOn) {
+  LeaveEverythingUsed();
+  PowerOn();
+  EXPECT_EQ(ShownPicture, 0);
+  EXPECT_EQ(PicturesDrawn, 0u);
+  EXPECT_TRUE(PutPictureOnScreen(5));
+}
+
+TEST_F(PowerOnTest, KeepsNoLastKeyAndNoMessage) {
+  LeaveEverythingUsed();
+  PowerOn();
+  EXPECT_EQ(LastKey, 0);
+  EXPECT_TRUE(MessageText.empty());
+}
+
+TEST_F(PowerOnTest, DealsTheNumbersOfTheRunBeforeAgain) {
+  // The two runs before are seeded apart.
+  pc::SeedRandom(3);
+  EightDraws();
+  PowerOn();
+  const std::vector<int> first = EightDraws();
+  LeaveEverythingUsed();
+  PowerOn();
+  EXPECT_EQ(EightDraws(), first);
 }
 
 TEST(NullHost, StartsNoGraphicsSoTheGameEndsWithItsStartUpError) {

@@ -11,9 +11,9 @@
 #include "frontends/shared/input_handover.h"
 #include "platform/display.h"
 #include "platform/keyboard_buffer.h"
-#include "platform/mouse_driver.h"
 #include "platform/prompt_note.h"
 #include "screen/keyboard_input.h"
+#include "screen/power_on.h"
 #include "support/fake_host.h"
 
 namespace scripted {
@@ -46,11 +46,9 @@ struct DrawnText {
 class ScriptedHost : public FakeHost {
  public:
   explicit ScriptedHost(std::vector<Input> inputs) : queue_(inputs.begin(), inputs.end()) {
-    pc::InitDisplay();
-    pc::ClearKeyboardBuffer();
-    ResetKeyboardInput();
-    pc::ResetMouseDriver();
-    LastKey = 0;
+    // The machine and the game as a run starts them.
+    PowerOn();
+    ResetGameState();
   }
 
   void Poll(pc::PollKind kind) override {
