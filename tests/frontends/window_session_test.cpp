@@ -186,6 +186,7 @@ TEST(WindowSessionTest, ARecordedSessionReplaysHeadlessToTheSameStateAndSaves) {
   EXPECT_NE(session.State.find("FightWon = 1\n"), std::string::npos) << session.State;
   EXPECT_NE(session.State.find("Players[1].Gold = 4\n"), std::string::npos) << session.State;
   ASSERT_FALSE(ReadFile(fs::path(folder.Path()) / "A.sav").empty());
+  EXPECT_TRUE(session.Recording.starts_with("version 1\n")) << session.Recording;
   for (const char* command : {"seed 1\n", "\nclick ", "\nmove ", "\nkey Ctrl+S\n", "\nidle "}) {
     EXPECT_NE(session.Recording.find(command), std::string::npos) << command;
   }

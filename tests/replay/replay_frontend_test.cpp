@@ -34,6 +34,14 @@ TEST(ReplayFrontendTest, FaultyScriptIsReportedByLineAndNothingRuns) {
   EXPECT_FALSE(fs::exists(fs::path(folder.Path()) / "early.png"));
 }
 
+// A script of a version the replay does not know exits with 2 and says so, and nothing runs.
+TEST(ReplayFrontendTest, AScriptOfAnUnknownVersionIsRefused) {
+  const ReplayRun run = RunReplay("version 7\nseed 3\nkey x\nfly 3 4\n");
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.Errors, "line 1: version 7 is unknown: this replay plays scripts of version 1\n");
+  EXPECT_TRUE(run.Trace.empty());
+}
+
 // A race or an item beyond its catalogue would make the game read beyond a table later on.
 TEST(ReplayFrontendTest, CatalogueIndicesBeyondTheTablesAreScriptErrors) {
   const ReplayRun run =

@@ -96,6 +96,18 @@ TEST(ScriptTest, SkipsBlankAndCommentLinesAndReadsEveryCommand) {
 
 TEST(ScriptTest, SeedIsOneWhenNotGiven) { EXPECT_EQ(ParseScript("key x\n").Seed, 1u); }
 
+// "version 1" may open a script, after blank and comment lines too, and changes nothing of it.
+TEST(ScriptTest, VersionOneOpensAScriptAsIfItWereNotThere) {
+  const Script script = ParseScript("# recorded\n\nversion 1\nseed 4\nkey x\n");
+  EXPECT_EQ(script.Seed, 4u);
+  ASSERT_EQ(script.Commands.size(), 1u);
+  EXPECT_EQ(script.Commands[0].Keys[0].Written, "x");
+  replay::ScriptReader reader("version 1\nkey y\n");
+  ASSERT_NE(reader.At(0), nullptr);
+  EXPECT_EQ(reader.At(0)->Keys[0].Written, "y");
+  EXPECT_EQ(reader.At(1), nullptr);
+}
+
 // A slot block's lines are the file's, as they stand: blank lines, "#", blanks at the start and
 // a command word are file lines, not script lines; each ends with CR LF as the game writes them.
 TEST(ScriptTest, SlotBlocksCarryTheFilesLinesAsTheyStand) {
@@ -215,6 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: set: Players[1].Name holds at most 12 characters\n"},
         FaultCase{"set Mouse.MinX 3", "line 1: set: Mouse.MinX cannot be set\n"},
         FaultCase{"set Mouse.Shown 1", "line 1: set: Mouse.Shown cannot be set\n"},
+        // A later version is refused whole: its lines follow rules this replay does not know.
+        FaultCase{"version 2\nkey x\njump\n",
+                  "line 1: version 2 is unknown: this replay plays scripts of version 1\n"},
+        FaultCase{"# new\n\nversion 1.1\n",
+                  "line 3: version 1.1 is unknown: this replay plays scripts of version 1\n"},
+        FaultCase{"version\n", "line 1: version: expected N\n"},
+        FaultCase{"key x\nversion 1\n",
+                  "line 2: version: only the first line of a script gives its version\n"},
         FaultCase{"key x\nclick 1\n\nset Dice 1\nkey y\n",
                   "line 2: click: expected X Y\nline 4: set: unknown variable \"Dice\"\n"}),
     [](const auto& testCase) {

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "frontends/shared/key_names.h"
 #include "frontends/shared/quoted.h"
+#include "frontends/shared/script_version.h"
 #include "platform/cp437.h"
 #include "saves/slot_files.h"
 
@@ -226,6 +227,20 @@ uint32_t ParseSeed(std::string_view rest, size_t lineNumber, size_t& seedLine) {
       ParseNumber(Arguments(rest, 1, "N")[0], 0, std::numeric_limits<uint32_t>::max()));
 }
 
+// "version N", known only in the first line that says something. A version this replay does not
+// know ends the check at once, for the lines after it follow rules it does not know either.
+void CheckVersion(std::string_view rest, bool firstLine, size_t lineNumber) {
+  if (!firstLine) throw LineError{"only the first line of a script gives its version"};
+  const std::string_view version = Arguments(rest, 1, "N")[0];
+  if (version != std::to_string(frontend::ScriptVersion)) {
+    throw ScriptError(frontend::Printable("line " + std::to_string(lineNumber) + ": version " +
+                                          std::string(version) +
+                                          " is unknown: this replay plays scripts of version " +
+                                          std::to_string(frontend::ScriptVersion)) +
+                      "\n");
+  }
+}
+
 // One line that says something: a command or the seed; or one too long to read.
 struct ScriptLine {
   size_t Number = 0;
@@ -323,9 +338,20 @@ uint32_t CheckScript(std::string_view text, std::vector<Command>* commands,
   const auto report = [&errors](size_t number, const std::string& what) {
     errors += frontend::Printable("line " + std::to_string(number) + ": " + what) + "\n";
   };
+  bool saidSomething = false;
   for (ScriptLine line; NextLine(text, lineNumber, line);) {
+    const bool firstLine = !saidSomething;
+    saidSomething = true;
     if (line.TooLong) {
       report(line.Number, TooLongLine());
+      continue;
+    }
+    if (line.Word == "version") {
+      try {
+        CheckVersion(line.Rest, firstLine, line.Number);
+      } catch (const LineError& error) {
+        report(line.Number, "version: " + error.Message);
+      }
       continue;
     }
     const CommandParser* parser = FindCommandParser(line.Word);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontends/shared/key_names.h"
+#include "frontends/shared/script_version.h"
 #include "frontends/shared/slot_block.h"
 #include "saves/slot_files.h"
 
@@ -12,6 +13,7 @@ namespace window {
 SessionRecorder::SessionRecorder(std::ostream& out, uint32_t seed,
                                  const std::filesystem::path& savesFolder)
     : out_(out) {
+  Line("version " + std::to_string(frontend::ScriptVersion));
   Line("# recorded in the runenpfad window; play it with runenpfad-replay");
   Line("seed " + std::to_string(seed));
   // The saved games as they are now, so that the replay loads the same ones in any folder.
