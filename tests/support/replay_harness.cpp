@@ -26,17 +26,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// "..." with \" and \\ -> the plain text; anything else stays as it is.
-std::string Unquoted(const std::string& value) {
-  if (value.size() < 2 || value.front() != '"' || value.back() != '"') return value;
-  std::string text;
-  for (size_t i = 1; i + 1 < value.size(); ++i) {
-    if (value[i] == '\\' && i + 2 < value.size()) ++i;
-    text += value[i];
-  }
-  return text;
-}
-
 int Spawn(const std::vector<std::string>& arguments, const fs::path& out, const fs::path& err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -55,6 +44,16 @@ int Spawn(const std::vector<std::string>& arguments, const fs::path& out, const 
 }
 
 }  // namespace
+
+std::string Unquoted(const std::string& value) {
+  if (value.size() < 2 || value.front() != '"' || value.back() != '"') return value;
+  std::string text;
+  for (size_t i = 1; i + 1 < value.size(); ++i) {
+    if (value[i] == '\\' && i + 2 < value.size()) ++i;
+    text += value[i];
+  }
+  return text;
+}
 
 ProgramRun RunProgram(const std::vector<std::string>& arguments) {
   const TempFolder folder("runenpfad-program");

@@ -43,6 +43,10 @@ struct TraceText {
   std::string Text;  // UTF-8, without quotes and escapes
 };
 
+// A string as the trace and the state dump write it ("..." with \" and \\) -> the plain text;
+// anything else stays as it is.
+std::string Unquoted(const std::string& value);
+
 // A number of the state dump: Number(run, "Players[1].X") for hero 1's X.
 int Number(const ReplayRun& run, const std::string& name);
 
