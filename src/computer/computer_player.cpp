@@ -23,7 +23,6 @@ constexpr uint8_t Space = ' ';
 constexpr int MostMenuPasses = 12;
 constexpr int HealerFee = 3;  // life points a Taler buys
 constexpr int FerryPrice = 500;
-constexpr int KeptWhenBanking = 60;
 
 pc::Keystroke Plain(uint8_t key) { return {key, 0}; }
 
@@ -186,26 +185,11 @@ pc::Keystroke TollChoice(const GameView& game, Errand errand) {
   return Plain('F');
 }
 
-std::string AmountToPayIn(const PlayerRecord& hero) {
-  return std::to_string(std::max(1, hero.Gold - Reserve(hero) - KeptWhenBanking));
-}
-
-bool WithdrawalHelps(const GameView& game) {
-  const PlayerRecord& hero = game.Hero();
-  if (hero.BankBalance <= 0) return false;
-  PlayerRecord withdrawn = hero;
-  withdrawn.Gold = static_cast<uint16_t>(std::min<int>(65535, hero.Gold + hero.BankBalance));
-  return WantedWeapon(withdrawn) != 0 || WantedArmour(withdrawn) != 0 ||
-         WantedShield(withdrawn) != 0 || CanRise(withdrawn) || NextRegion(hero) == 5 ||
-         game.PlayerCount == 1;
-}
-
 uint8_t BankChoice(const GameView& game, Notes& notes) {
-  const PlayerRecord& hero = game.Hero();
   if (notes.LastMenuKey == 0) {
     if (WithdrawalHelps(game)) return '2';
-    if (game.PlayerCount > 1 && hero.Gold > Reserve(hero) + KeptWhenBanking + 100) {
-      notes.Typing = AmountToPayIn(hero);
+    if (const int amount = Deposit(game); amount > 0) {
+      notes.Typing = std::to_string(std::min(amount, 99999));
       notes.Typed = 0;
       return '1';
     }

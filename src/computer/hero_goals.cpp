@@ -21,7 +21,9 @@ constexpr Node Bank = NodeOf(5, 1);
 constexpr Node Healers[] = {NodeOf(3, 36), NodeOf(6, 1)};
 constexpr int Island = 5;
 constexpr int FerryPrice = 500;
-constexpr int RichInDuels = 400;
+// Gold worth keeping from the other heroes' duels, and what a hero carries beside his account.
+constexpr int RichInDuels = 200;
+constexpr int KeptCarried = 60;
 constexpr int TollsOnTheWay = 20;
 
 bool Unread(const PlayerRecord& hero, int bit) { return (hero.FormulaBits & (1u << bit)) == 0; }
@@ -83,17 +85,35 @@ std::vector<Node> Shopping(const PlayerRecord& hero) {
   return nodes;
 }
 
-bool BankErrand(const GameView& game) {
-  const PlayerRecord& hero = game.Hero();
-  if (hero.BankBalance > 0) {
-    PlayerRecord withdrawn = hero;
-    withdrawn.Gold = static_cast<uint16_t>(hero.Gold + hero.BankBalance);
-    return !Shopping(withdrawn).empty() || (NextRegion(hero) == Island && hero.Gold < FerryPrice);
-  }
-  return game.PlayerCount > 1 && Budget(hero) > RichInDuels && Shopping(hero).empty();
+PlayerRecord Withdrawn(const PlayerRecord& hero) {
+  PlayerRecord withdrawn = hero;
+  withdrawn.Gold =
+      static_cast<uint16_t>(std::min<int>(65535, hero.Gold + std::max<int>(0, hero.BankBalance)));
+  withdrawn.BankBalance = 0;
+  return withdrawn;
+}
+
+bool IslandAhead(const PlayerRecord& hero) {
+  return NextRegion(hero) == Island && ReadyForRegion(Withdrawn(hero), Island);
 }
 
 }  // namespace
+
+bool WithdrawalHelps(const GameView& game) {
+  const PlayerRecord& hero = game.Hero();
+  if (hero.BankBalance <= 0) return false;
+  const PlayerRecord withdrawn = Withdrawn(hero);
+  return game.PlayerCount == 1 || !Shopping(withdrawn).empty() || CanRise(withdrawn) ||
+         (IslandAhead(hero) && hero.Gold < FerryPrice);
+}
+
+int Deposit(const GameView& game) {
+  const PlayerRecord& hero = game.Hero();
+  const int spare = hero.Gold - KeptCarried;
+  if (game.PlayerCount == 1 || spare < RichInDuels || WithdrawalHelps(game)) return 0;
+  if (!Shopping(hero).empty() || CanRise(hero) || IslandAhead(hero)) return 0;
+  return spare;
+}
 
 int NextRegion(const PlayerRecord& hero) {
   for (int region = 1; region <= Island; ++region) {
@@ -181,12 +201,16 @@ Goal ChooseGoal(const GameView& game, Errand before) {
     const SubMapRecord& subMap = SubMaps[region];
     return {Errand::LeaveSubMap, {NodeOf(subMap.MainMap, subMap.BackField)}, false};
   }
-  if (Low(hero, 50) && hero.Gold >= HealingCost(hero) + 10)
-    return {Errand::Heal, {std::begin(Healers), std::end(Healers)}, false};
-  if (CanRise(slack(Errand::Rise))) return {Errand::Rise, {Guild}, false};
-  if (std::vector<Node> shops = Shopping(slack(Errand::Shop)); !shops.empty())
+  // Errands the hero can reach, in their order; one beyond a toll or the ferry he cannot pay
+  // waits.
+  const std::vector<Node> healers(std::begin(Healers), std::end(Healers));
+  if (Low(hero, 60) && hero.Gold >= HealingCost(hero) + Reserve(hero) && reachable(healers))
+    return {Errand::Heal, healers, false};
+  if (CanRise(slack(Errand::Rise)) && reachable({Guild})) return {Errand::Rise, {Guild}, false};
+  if (std::vector<Node> shops = Shopping(slack(Errand::Shop)); !shops.empty() && reachable(shops))
     return {Errand::Shop, shops, false};
-  if (BankErrand(game)) return {Errand::Bank, {Bank}, false};
+  if ((WithdrawalHelps(game) || Deposit(game) > 0) && reachable({Bank}))
+    return {Errand::Bank, {Bank}, false};
   if (ReadyForRegion(hero, next)) {
     Goal inscriptions{Errand::Inscriptions, UnreadInscriptions(hero, next), false};
     if (reachable(inscriptions.Nodes)) return inscriptions;

@@ -36,6 +36,11 @@ bool ReadyForRegion(const PlayerRecord& hero, int region);
 // for none.
 int FightGroupAt(Node node);
 
+// The bank: whether taking the balance out buys what the hero wants (or takes him to the island),
+// and the Taler worth paying in, out of the other heroes' reach in duels, 0 for none.
+bool WithdrawalHelps(const GameView& game);
+int Deposit(const GameView& game);
+
 // What toll fields and the ferry mean for the hero's ways.
 Passage PassageOf(const GameView& game);
 

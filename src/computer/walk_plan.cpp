@@ -1,6 +1,7 @@
 // Every walk of the steps left, field by field, as the game would run its arrivals.
 #include "computer/walk_plan.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -16,6 +17,7 @@ constexpr double StrayFight = 1.5;
 constexpr double DangerousFight = 200;
 constexpr double NewInscription = 40;
 constexpr double FarAway = 2000;
+constexpr double MostForADuel = 10;
 
 struct Walker {
   Node At;
@@ -51,7 +53,8 @@ double HeroesAt(const GameView& game, Node node) {
   for (int p = 1; p <= game.PlayerCount; ++p) {
     const PlayerRecord& other = game.HeroNumber(p);
     if (p == game.Current || NodeAt(other.Picture, other.X, other.Y) != node) continue;
-    if (WinsDuel(game.Hero(), other)) value += other.Gold / 20.0 + 2;
+    // Only a purse worth taking is worth the walk.
+    if (WinsDuel(game.Hero(), other)) value += std::min(other.Gold / 20.0, MostForADuel);
   }
   return value;
 }
