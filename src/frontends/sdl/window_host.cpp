@@ -324,11 +324,11 @@ void WindowHost::ToggleComputerHero() {
   // Taken back at any prompt of his turn; handed over at the command prompt only.
   if (computer_.OnTurn()) {
     computer_.Release(CurrentPlayer);
-    ShowMessage(name + " spielt jetzt wieder ein Mensch.");
+    ShowMessageOverPrompt(name + " spielt jetzt wieder ein Mensch.");
   } else if (waiting == pc::PromptKind::Command) {
     computer_.Take(CurrentPlayer);
     computerKeyDue_ = Now() + settings_.ComputerPace;
-    ShowMessage(name + " spielt jetzt der Computer.");
+    ShowMessageOverPrompt(name + " spielt jetzt der Computer.");
   }
 }
 

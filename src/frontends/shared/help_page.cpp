@@ -47,6 +47,7 @@ constexpr Line Lines[] = {
     {"  Die Leiste unter dem Bild zeigt, was die Frage gerade annimmt; ein Klick auf", White},
     {"  einen ihrer Knöpfe ist wie die Taste. Ein Klick ins Bild zählt nur dort, wo", White},
     {"  der Zeiger des Spiels unter Ihrem steht.", White},
+    {"  Fragen: J ja, N nein; eine Ziffer wählt eine Zeile, Esc geht zurück.", White},
     {"", White},
     {"Gehen", Yellow},
     {"  G würfelt die Schritte. Jeder Schritt geht mit einer Pfeiltaste oder einem", White},
@@ -60,12 +61,11 @@ constexpr Line Lines[] = {
     {"  Endet der Weg, wo ein anderer Held steht: K (5) beginnt das Duell, das von", White},
     {"  selbst läuft, bis einer nur noch 1 Lebenspunkt hat; F (8) flieht.", White},
     {"Zollfeld", Yellow},
-    {"  K (5) kämpft gegen die Wache um das Feld, H (7) zahlt den Zoll, F (8) geht", White},
-    {"  zurück.  Fragen: J ja, N nein; Ziffern wählen eine Zeile, Esc geht zurück.", White},
+    {"  K (5) kämpft gegen die Wache, H (7) zahlt den Zoll, F (8) geht zurück.", White},
     {"", White},
     {"Die Steine der Wege", Yellow},
-    {"       Weg                    Monster (eine Kerbe)", White},
-    {"       gefährliche Monster    sehr gefährliche Monster (drei Kerben)", White},
+    {"       Weg                                  Monster (eine Kerbe)", White},
+    {"       gefährliche Monster (zwei Kerben)    sehr gefährlich (drei Kerben)", White},
     {"", White},
     {"Orte", Yellow},
     {"  Waffenschmied, Rüstungshändler, Magierdorf (Zaubersprüche), Pferdestall,", White},
@@ -112,10 +112,10 @@ void DrawHelpPage(pc::Page& page) {
   }
   const int stonesTop = top + StoneRows[0] * RowHeight, nextTop = top + StoneRows[1] * RowHeight;
   DrawStone(page, left + 24, stonesTop, DarkGrey, 0);
-  // Each in the blanks before its name: from column 3, and from column 27.
-  DrawStone(page, left + 27 * pc::GlyphSize, stonesTop, Green, 1);
+  // Each in the blanks before its name: from column 3, and from column 41.
+  DrawStone(page, left + 41 * pc::GlyphSize, stonesTop, Green, 1);
   DrawStone(page, left + 24, nextTop, Red, 2);
-  DrawStone(page, left + 27 * pc::GlyphSize, nextTop, Magenta, 3);
+  DrawStone(page, left + 41 * pc::GlyphSize, nextTop, Magenta, 3);
 }
 
 }  // namespace frontend
