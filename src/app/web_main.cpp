@@ -1,5 +1,6 @@
 // main() of the browser: the game on the page's canvas. The page passes the pictures' folder, the
-// saves folder and, when its address asks for one (?seed=N), the seed.
+// saves folder, the seed when its address asks for one (?seed=N, else empty) and the heroes the
+// computer plays (?computer=2,4).
 #include <sys/stat.h>
 
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontends/shared/command_line.h"
 #include "frontends/shared/run_ending.h"
@@ -30,6 +32,11 @@ uint32_t SeedOf(int argc, char** argv) {
   return seed;
 }
 
+std::vector<int> ComputerHeroes(int argc, char** argv) {
+  if (argc < 5) return {};
+  return frontend::ComputerHeroesOf(argv[4]).value_or(std::vector<int>{});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +48,7 @@ int main(int argc, char** argv) {
   // save) would be readable by nobody, not even by the loader.
   ::umask(022);
   int exitCode = 0;
-  web::WebHost host(SeedOf(argc, argv));
+  web::WebHost host(SeedOf(argc, argv), ComputerHeroes(argc, argv));
   pc::SetHost(&host);
   try {
     const std::string problem = frontend::EnterFolder(argv[2]);

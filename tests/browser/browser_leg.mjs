@@ -340,6 +340,21 @@ async function main() {
     check('the tab that took over saves', (await storedSave(waiting, 'C')) !== null);
     await pair.close();
 
+    // ?computer=1: the computer plays the hero from his first turn on, prompt after prompt, with
+    // no key of the player's.
+    const seated = await browser.createBrowserContext();
+    const computerPage = await seated.newPage();
+    watchErrors(computerPage, 'computer', errors);
+    await computerPage.goto(`${address}?seed=${seed}&computer=1`);
+    await waitAtPrompt(computerPage, 0);
+    await play(computerPage, [key('Space'), key('n'), key('1'), text('Kai'), key('Enter')],
+               new Map());
+    const before = await promptWaits(computerPage);
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const answered = (await promptWaits(computerPage)) - before;
+    check('the computer plays its hero by itself', answered >= 4, `${answered} prompts`);
+    await seated.close();
+
     // Without IndexedDB, or with one that refuses to open, the page says so, and the game goes on
     // without saving.
     const refusals = {

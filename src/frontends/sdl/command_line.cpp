@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "frontends/shared/command_line.h"
 #include "frontends/shared/picture_folder.h"
 #include "screen/picture_numbers.h"
 
@@ -94,16 +95,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.Seed = seed;
     } else if (argument == "--computer") {
       const std::string& value = arguments[++i];
-      line.ComputerHeroes.clear();
-      for (size_t at = 0; at <= value.size(); at += 2) {
-        const bool hero = value[at] >= '1' && value[at] <= '4';
-        const bool ends = at + 1 == value.size() || value[at + 1] == ',';
-        if (!hero || !ends) {
-          line.Error = "--computer takes heroes 1 to 4 with commas between, not \"" + value + "\"";
-          return line;
-        }
-        line.ComputerHeroes.push_back(value[at] - '0');
+      const auto heroes = frontend::ComputerHeroesOf(value);
+      if (!heroes) {
+        line.Error = "--computer takes heroes 1 to 4 with commas between, not \"" + value + "\"";
+        return line;
       }
+      line.ComputerHeroes = *heroes;
     } else if (argument == "--computer-pace") {
       const std::string& value = arguments[++i];
       unsigned pace = 0;

@@ -24,4 +24,16 @@ std::string EnterFolder(const std::string& folder) {
   return "";
 }
 
+std::optional<std::vector<int>> ComputerHeroesOf(std::string_view text) {
+  std::vector<int> heroes;
+  for (size_t at = 0; at < text.size(); at += 2) {
+    const bool hero = text[at] >= '1' && text[at] <= '4';
+    const bool ends = at + 1 == text.size() || (text[at + 1] == ',' && at + 2 < text.size());
+    if (!hero || !ends) return std::nullopt;
+    heroes.push_back(text[at] - '0');
+  }
+  if (heroes.empty()) return std::nullopt;
+  return heroes;
+}
+
 }  // namespace frontend

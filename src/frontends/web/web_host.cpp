@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/game_state.h"
 #include "frontends/shared/click_rule.h"
 #include "frontends/shared/help_page.h"
 #include "frontends/shared/hurried_pause.h"
@@ -13,6 +14,7 @@
 #include "frontends/web/page_bridge.h"
 #include "platform/cp437.h"
 #include "platform/mouse_driver.h"
+#include "screen/message_line.h"
 
 namespace web {
 
@@ -24,7 +26,10 @@ namespace {
 constexpr unsigned IdleWaitMilliseconds = 100;
 constexpr unsigned BusyPolls = 2;
 constexpr size_t PendingLimit = 64;
-constexpr pc::Keystroke HelpKey{0, 59};  // F1
+constexpr pc::Keystroke HelpKey{0, 59};      // F1
+constexpr pc::Keystroke ComputerKey{0, 60};  // F2
+// Milliseconds between the computer's keys, so that a player can follow its moves.
+constexpr double ComputerPace = 250;
 
 bool IsHurryKey(pc::Keystroke stroke) {
   return stroke.ScanCode == 0 && (stroke.Character == ' ' || stroke.Character == 9);
@@ -39,7 +44,10 @@ uint32_t CanvasColour(uint32_t rgb) {
 
 }  // namespace
 
-WebHost::WebHost(uint32_t seed) : seed_(seed), pending_(PendingLimit) {}
+WebHost::WebHost(uint32_t seed, const std::vector<int>& computerHeroes)
+    : seed_(seed), pending_(PendingLimit) {
+  for (const int hero : computerHeroes) computer_.Take(hero);
+}
 
 bool WebHost::StartGraphics() { return WebStartCanvas() != 0; }
 
@@ -72,6 +80,7 @@ void WebHost::Delay(unsigned milliseconds) {
 }
 
 void WebHost::NotePrompt(const pc::PromptNote& note) {
+  computer_.NotePrompt(note);
   promptWaiting_ = note.Kind != pc::PromptKind::None;
   WebKeyBarClear();
   for (const frontend::KeyBarEntry& entry : frontend::KeyBarEntries(note)) {
@@ -129,6 +138,10 @@ void WebHost::HandleKey(pc::Keystroke stroke, bool repeat) {
   // Space and Tab held down hurry the pauses: their repeats, and a press while the game is busy
   // rather than asking, reach the game no more than a key the game flushes would.
   if (IsHurryKey(stroke) && (repeat || !promptWaiting_)) return;
+  if (stroke.Character == ComputerKey.Character && stroke.ScanCode == ComputerKey.ScanCode) {
+    if (!repeat) ToggleComputerHero();
+    return;
+  }
   pending_.Add({false, stroke});
 }
 
@@ -159,8 +172,35 @@ void WebHost::HandOver(pc::PollKind kind) {
   // The pictures after the title follow it in the background; input waits until they are in, so
   // the game never looks for a picture that is still on its way.
   if (!WebPicturesReady()) return;
+  if (computer_.OnTurn()) return HandOverComputerKey();
   if (const std::optional<frontend::PendingInput> input = pending_.TakeFor(kind)) {
     frontend::HandOver(*input);
+  }
+}
+
+void WebHost::HandOverComputerKey() {
+  // The player's keys and clicks meanwhile are not for the computer's hero.
+  pending_.DropKeys();
+  while (pending_.TakeFor(pc::PollKind::Mouse)) {
+  }
+  if (emscripten_get_now() < computerKeyDue_) return;
+  if (const std::optional<pc::Keystroke> key = computer_.NextKey()) {
+    frontend::HandOver({false, *key});
+    computerKeyDue_ = emscripten_get_now() + ComputerPace;
+  }
+}
+
+void WebHost::ToggleComputerHero() {
+  const pc::PromptKind waiting = computer_.Waiting().Kind;
+  if (waiting == pc::PromptKind::None || CurrentPlayer < 1 || CurrentPlayer > MaxPlayers) return;
+  const std::string& name = CurrentHero().Name;
+  if (computer_.OnTurn()) {
+    computer_.Release(CurrentPlayer);
+    ShowMessage(name + " spielt jetzt wieder ein Mensch.");
+  } else if (waiting == pc::PromptKind::Command) {
+    computer_.Take(CurrentPlayer);
+    computerKeyDue_ = emscripten_get_now() + ComputerPace;
+    ShowMessage(name + " spielt jetzt der Computer.");
   }
 }
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "computer/computer_player.h"
 #include "frontends/shared/input_handover.h"
 #include "frontends/web/canvas_pixels.h"
 #include "platform/display.h"
@@ -17,7 +19,8 @@ namespace web {
 
 class WebHost : public pc::Host {
  public:
-  explicit WebHost(uint32_t seed);
+  // The computer plays computerHeroes (1..4), a key each ComputerPace milliseconds.
+  WebHost(uint32_t seed, const std::vector<int>& computerHeroes);
 
   bool StartGraphics() override;
   void Poll(pc::PollKind kind) override;
@@ -37,6 +40,10 @@ class WebHost : public pc::Host {
   void MoveGamePointer(pc::Point under);
   // At a poll that found no input: hands over the first input of the kind the game asks for.
   void HandOver(pc::PollKind kind);
+  // The computer's key for its hero's prompt once its pace allows; the player's keys wait not.
+  void HandOverComputerKey();
+  // F2: the hero on turn to the computer at the command prompt, back at any prompt of his turn.
+  void ToggleComputerHero();
   void Present();
   void ShowHostPointer();
 
@@ -58,6 +65,9 @@ class WebHost : public pc::Host {
 
   unsigned emptyPolls_ = 0;
   uint64_t revisionAtPoll_ = 0;
+
+  computer::ComputerPlayer computer_;
+  double computerKeyDue_ = 0;
 };
 
 }  // namespace web

@@ -8,6 +8,7 @@
   const pictures = [@RUNENPFAD_PAGE_PICTURES@];
   const titlePicture = 14;
   const seed = new URLSearchParams(location.search).get('seed');
+  const computer = new URLSearchParams(location.search).get('computer');
   // One tab at a time keeps the saved games: a second one would write back its older copy of the
   // folder and take away what the first saved.
   const savesLock = 'runenpfad-saves';
@@ -25,7 +26,7 @@
   const wake = () => { if (Module.runenpfadWake) Module.runenpfadWake(); };
 
   const Module = window.Module = {
-    arguments: ['/pictures', '/saves'].concat(seed !== null ? [seed] : []),
+    arguments: ['/pictures', '/saves', seed !== null ? seed : '', computer !== null ? computer : ''],
     runenpfadEvents: events,
     preRun: [() => { fetchPictures(); openSaves(); }],
     onGameEnded: () => {
