@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/font.h"
@@ -13,9 +14,11 @@ namespace {
 
 constexpr uint8_t Background = 1;  // the help's blue
 
-TEST(HelpPageTest, TheTextKeepsInsideTheMarginsOnTheBlueGround) {
+class HelpPageOfEachHost : public ::testing::TestWithParam<frontend::HelpHost> {};
+
+TEST_P(HelpPageOfEachHost, TheTextKeepsInsideTheMarginsOnTheBlueGround) {
   auto page = std::make_unique<pc::Page>();
-  frontend::DrawHelpPage(*page);
+  frontend::DrawHelpPage(*page, GetParam());
   int inked = 0;
   for (int y = 2; y < pc::ScreenHeight - 2; ++y) {
     for (int x = 0; x < pc::ScreenWidth; ++x) {
@@ -31,9 +34,9 @@ TEST(HelpPageTest, TheTextKeepsInsideTheMarginsOnTheBlueGround) {
 
 // Each kind of stone stands in the blanks just before its name: no letter touches it, and its name
 // begins within three characters of it.
-TEST(HelpPageTest, EachStoneStandsClearJustBeforeItsName) {
+TEST_P(HelpPageOfEachHost, EachStoneStandsClearJustBeforeItsName) {
   auto page = std::make_unique<pc::Page>();
-  frontend::DrawHelpPage(*page);
+  frontend::DrawHelpPage(*page, GetParam());
   constexpr uint8_t White = 15;
   const auto at = [&](int x, int y) {
     return (*page)[static_cast<size_t>(y) * pc::ScreenWidth + x];
@@ -60,6 +63,49 @@ TEST(HelpPageTest, EachStoneStandsClearJustBeforeItsName) {
     }
     EXPECT_FALSE(touched);
     EXPECT_TRUE(named);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, HelpPageOfEachHost,
+                         ::testing::Values(frontend::HelpHost::Window, frontend::HelpHost::Page));
+
+// Whether the help shows a text in one of its lines: the help's rows stand 9 pixels apart from
+// y = 6, its columns 8 pixels apart from x = 8.
+bool ShowsText(const pc::Page& help, const std::string& utf8) {
+  const std::string text = pc::Cp437(utf8);
+  auto written = std::make_unique<pc::Page>();
+  for (int y = 6; y + 8 <= pc::ScreenHeight; y += 9) {
+    for (int x = 8; x + 8 * static_cast<int>(text.size()) <= pc::ScreenWidth; x += 8) {
+      written->fill(0);
+      frontend::DrawPageText(*written, x, y, text, 15);
+      bool same = true;
+      for (int row = y; row < y + 8 && same; ++row) {
+        for (int column = x; column < x + 8 * static_cast<int>(text.size()) && same; ++column) {
+          const size_t at = static_cast<size_t>(row) * pc::ScreenWidth + column;
+          same = ((*written)[at] == 15) == (help[at] == 15 || help[at] == 14);
+        }
+      }
+      if (same) return true;
+    }
+  }
+  return false;
+}
+
+// The browser's page cannot take F11, F12 opens the browser's own tools, and it writes no
+// screenshots: its help names its buttons instead.
+TEST(HelpPageTest, EachHostNamesItsOwnKeys) {
+  auto window = std::make_unique<pc::Page>(), page = std::make_unique<pc::Page>();
+  frontend::DrawHelpPage(*window, frontend::HelpHost::Window);
+  frontend::DrawHelpPage(*page, frontend::HelpHost::Page);
+  EXPECT_TRUE(ShowsText(*window, "F12 quadratische Pixel"));
+  EXPECT_TRUE(ShowsText(*window, "Druck Bildschirmfoto"));
+  for (const char* windowOnly : {"F11", "F12", "Druck"}) {
+    EXPECT_FALSE(ShowsText(*page, windowOnly)) << windowOnly;
+  }
+  EXPECT_TRUE(ShowsText(*page, "die Knöpfe unter dem Bild"));
+  for (const auto* help : {window.get(), page.get()}) {
+    EXPECT_TRUE(ShowsText(*help, "Leertaste oder Tab gehalten"));
+    EXPECT_TRUE(ShowsText(*help, "Fragen: J ja, N nein"));
   }
 }
 

@@ -49,7 +49,7 @@ std::optional<frontend::KeyBarEntry> Presenter::KeyBarEntryAt(int x, int y) cons
 void Presenter::ShowHelp(bool shown) {
   if (shown && !help_) {
     help_ = std::make_unique<pc::Page>();
-    frontend::DrawHelpPage(*help_);
+    frontend::DrawHelpPage(*help_, frontend::HelpHost::Window);
   }
   helpShown_ = shown;
   redrawAll_ = true;

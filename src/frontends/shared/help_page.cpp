@@ -73,8 +73,17 @@ constexpr Line Lines[] = {
     {"  Die Inschriften der fünf Nebenkarten ergeben die Formel; wer mit allen", White},
     {"  fünfzehn Teilen die Gilde betritt, gewinnt.", White},
     {"", White},
+};
+
+// The last lines: what the window, or the browser's page, adds to the game's keys.
+constexpr Line WindowLines[] = {
     {"Das Fenster", Yellow},
     {"  F11 oder Alt+Enter Vollbild   F12 quadratische Pixel   Druck Bildschirmfoto", White},
+    {"  Leertaste oder Tab gehalten: die Pausen des Spiels laufen viermal so schnell", White},
+};
+constexpr Line PageLines[] = {
+    {"Die Seite", Yellow},
+    {"  Vollbild und quadratische Pixel: die Knöpfe unter dem Bild", White},
     {"  Leertaste oder Tab gehalten: die Pausen des Spiels laufen viermal so schnell", White},
 };
 
@@ -100,16 +109,20 @@ void DrawPageText(pc::Page& page, int x, int y, std::string_view cp437, uint8_t 
   }
 }
 
-void DrawHelpPage(pc::Page& page) {
+void DrawHelpPage(pc::Page& page, HelpHost host) {
   page.fill(Blue);
   Fill(page, 0, 0, pc::ScreenWidth - 1, 1, LightBlue);
   Fill(page, 0, pc::ScreenHeight - 2, pc::ScreenWidth - 1, pc::ScreenHeight - 1, LightBlue);
   constexpr int left = 8, top = 6;
   int row = 0;
-  for (const Line& line : Lines) {
-    DrawPageText(page, left, top + row * RowHeight, pc::Cp437(line.Text), line.Colour);
-    ++row;
-  }
+  const auto drawLines = [&](const auto& lines) {
+    for (const Line& line : lines) {
+      DrawPageText(page, left, top + row * RowHeight, pc::Cp437(line.Text), line.Colour);
+      ++row;
+    }
+  };
+  drawLines(Lines);
+  drawLines(host == HelpHost::Window ? WindowLines : PageLines);
   const int stonesTop = top + StoneRows[0] * RowHeight, nextTop = top + StoneRows[1] * RowHeight;
   DrawStone(page, left + 24, stonesTop, DarkGrey, 0);
   // Each in the blanks before its name: from column 3, and from column 41.

@@ -8,8 +8,11 @@
 
 namespace frontend {
 
+// Where the game is played: its last lines tell the keys and buttons of that front end.
+enum class HelpHost { Window, Page };
+
 // Draws the help over the whole page.
-void DrawHelpPage(pc::Page& page);
+void DrawHelpPage(pc::Page& page, HelpHost host);
 
 // Sets the pixels of a code page 437 text in the 8x8 font at (x, y), clipped to the page.
 void DrawPageText(pc::Page& page, int x, int y, std::string_view cp437, uint8_t colour);

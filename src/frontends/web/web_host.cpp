@@ -212,7 +212,7 @@ void WebHost::Present() {
     return;
   }
   if (helpShown_) {
-    frontend::DrawHelpPage(*frame_);
+    frontend::DrawHelpPage(*frame_, frontend::HelpHost::Page);
   } else {
     pc::ComposeVisibleFrame(*frame_);
   }
