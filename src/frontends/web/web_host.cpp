@@ -196,11 +196,11 @@ void WebHost::ToggleComputerHero() {
   const std::string& name = CurrentHero().Name;
   if (computer_.OnTurn()) {
     computer_.Release(CurrentPlayer);
-    ShowMessage(name + " spielt jetzt wieder ein Mensch.");
+    ShowMessageOverPrompt(name + " spielt jetzt wieder ein Mensch.");
   } else if (waiting == pc::PromptKind::Command) {
     computer_.Take(CurrentPlayer);
     computerKeyDue_ = emscripten_get_now() + ComputerPace;
-    ShowMessage(name + " spielt jetzt der Computer.");
+    ShowMessageOverPrompt(name + " spielt jetzt der Computer.");
   }
 }
 
