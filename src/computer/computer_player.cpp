@@ -42,10 +42,11 @@ bool Low(const PlayerRecord& hero, int percent) {
 
 bool MayRest(const GameView& game) { return !game.HasCast && game.Hero().Region == 0; }
 
-// The spell that heals the most, its menu letter, or 0.
+// The healing spell's menu letter, or 0: Magischer Schlaf first, which the next rests refill,
+// before a charge that costs Taler.
 uint8_t HealingSpell(const PlayerRecord& hero) {
-  if (ChargesOf(hero.SpellCharges, Healing) > 0) return 'H';
   if ((hero.SpellsReady & MagicSleepReady) != 0) return 'M';
+  if (ChargesOf(hero.SpellCharges, Healing) > 0) return 'H';
   return 0;
 }
 

@@ -17,6 +17,7 @@ constexpr double StrayFight = 1.5;
 constexpr double DangerousFight = 200;
 constexpr double NewInscription = 40;
 constexpr double FarAway = 2000;
+constexpr int FerryPrice = 500;
 constexpr double MostForADuel = 10;
 
 struct Walker {
@@ -27,10 +28,6 @@ struct Walker {
 
 bool HoldsToll(const GameView& game, int toll) {
   return toll != 0 && (*game.Tolls)[toll].Owner == game.Current;
-}
-
-bool WantsCrossing(const Goal& goal) {
-  return goal.What == Errand::Victory || goal.What == Errand::Inscriptions;
 }
 
 double Away(const std::array<uint16_t, NodeCount>& distance, Node node) {
@@ -105,7 +102,8 @@ double ValueOfEnd(const GameView& game, const Goal& goal, const Ways& ways, cons
       return -Away(distance, end.Before) - StopCost;
     }
     case Arrival::Crossing: {
-      const bool across = WantsCrossing(goal) && hero.Gold >= 500;
+      // Across when he can pay and the way on from the other side is the shorter one.
+      const bool across = hero.Gold >= FerryPrice && distance[end.At] < distance[end.Before];
       return across ? -Away(distance, end.At) : -Away(distance, end.Before) - StopCost;
     }
     case Arrival::Inscription: {
