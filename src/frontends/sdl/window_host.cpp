@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "core/game_state.h"
 #include "frontends/sdl/pc_keys.h"
 #include "frontends/sdl/screenshot_file.h"
 #include "frontends/sdl/window_icon.h"
@@ -16,7 +15,6 @@
 #include "frontends/shared/time_of_day_seed.h"
 #include "frontends/shared/typed_text.h"
 #include "platform/mouse_driver.h"
-#include "screen/message_line.h"
 
 namespace window {
 
@@ -44,7 +42,8 @@ using frontend::InputWaiting;
 WindowHost::WindowHost(WindowSettings settings)
     : settings_(std::move(settings)),
       seed_(settings_.Seed.value_or(frontend::TimeOfDaySeed())),
-      pending_(PendingLimit) {
+      pending_(PendingLimit),
+      computer_(settings_.ComputerPace) {
   for (const int hero : settings_.ComputerHeroes) computer_.Take(hero);
   // The game draws its seed once a game starts; the recording needs it first.
   if (settings_.Recording) {
@@ -117,8 +116,9 @@ void WindowHost::Poll(pc::PollKind kind) {
   const bool sleep = emptyPolls_ >= BusyPolls && !settings_.Headless;
   unsigned wait = sleep ? IdleWaitMilliseconds : 0;
   // The computer's next key is due sooner than that.
-  if (computer_.OnTurn() && computerKeyDue_ > Now())
-    wait = static_cast<unsigned>(std::min<uint64_t>(wait, computerKeyDue_ - Now()));
+  if (computer_.OnTurn()) {
+    wait = static_cast<unsigned>(std::min<uint64_t>(wait, computer_.DueIn(Now())));
+  }
   TakeEvents(wait);
   revisionAtPoll_ = pc::Display().Revision;
   if (!InputWaiting()) HandOver(kind);
@@ -250,7 +250,7 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
     return;
   }
   if (key.keysym.sym == SDLK_F2) {
-    if (!key.repeat) ToggleComputerHero();
+    if (!key.repeat) computer_.Toggle(Now());
     dropText_ = true;
     return;
   }
@@ -306,30 +306,11 @@ void WindowHost::HandOver(pc::PollKind kind) {
 
 void WindowHost::HandOverComputerKey() {
   // The player's keys and clicks meanwhile are not for the computer's hero.
-  pending_.DropKeys();
-  while (pending_.TakeFor(pc::PollKind::Mouse)) {
-  }
-  if (Now() < computerKeyDue_) return;
-  const std::optional<pc::Keystroke> key = computer_.NextKey();
+  pending_.Clear();
+  const std::optional<pc::Keystroke> key = computer_.KeyDue(Now());
   if (!key) return;
   frontend::HandOver({false, *key, 0, 0});
   if (recorder_) recorder_->Key(clock_, *key);
-  computerKeyDue_ = Now() + settings_.ComputerPace;
-}
-
-void WindowHost::ToggleComputerHero() {
-  const pc::PromptKind waiting = computer_.Waiting().Kind;
-  if (waiting == pc::PromptKind::None || CurrentPlayer < 1 || CurrentPlayer > MaxPlayers) return;
-  const std::string& name = CurrentHero().Name;
-  // Taken back at any prompt of his turn; handed over at the command prompt only.
-  if (computer_.OnTurn()) {
-    computer_.Release(CurrentPlayer);
-    ShowMessageOverPrompt(name + " spielt jetzt wieder ein Mensch.");
-  } else if (waiting == pc::PromptKind::Command) {
-    computer_.Take(CurrentPlayer);
-    computerKeyDue_ = Now() + settings_.ComputerPace;
-    ShowMessageOverPrompt(name + " spielt jetzt der Computer.");
-  }
 }
 
 void WindowHost::Quit() {

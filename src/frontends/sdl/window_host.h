@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "computer/computer_player.h"
+#include "computer/computer_seat.h"
 #include "frontends/sdl/pointer_mapping.h"
 #include "frontends/sdl/presenter.h"
 #include "frontends/sdl/session_recorder.h"
@@ -75,9 +75,6 @@ class WindowHost : public pc::Host {
   void HandOver(pc::PollKind kind);
   // The computer's key for its hero's prompt, once its pace allows; the player's keys wait not.
   void HandOverComputerKey();
-  // F2: the current hero to the computer at the command prompt, or back to the player at any
-  // prompt of his turn.
-  void ToggleComputerHero();
   [[noreturn]] void Quit();
   void MoveGamePointer(int windowX, int windowY);
   // Brings the host pointer to where the game put its pointer, and shows or hides it.
@@ -109,8 +106,7 @@ class WindowHost : public pc::Host {
   // The text that comes with a key the window took for itself is not typed.
   bool dropText_ = false;
 
-  computer::ComputerPlayer computer_;
-  uint64_t computerKeyDue_ = 0;
+  computer::ComputerSeat computer_;
 
   uint64_t clock_ = 0;
   unsigned emptyPolls_ = 0;

@@ -43,6 +43,8 @@ class PendingInputs {
   // handed to a wait for clicks, or a click to a wait for keys, would sit there unread and hold
   // back everything after it.
   std::optional<PendingInput> TakeFor(pc::PollKind kind);
+  // Nothing the player gave is kept (the computer plays the hero on turn).
+  void Clear() { queue_.clear(); }
   bool Empty() const { return queue_.empty(); }
 
  private:

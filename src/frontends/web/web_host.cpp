@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "core/game_state.h"
 #include "frontends/shared/click_rule.h"
 #include "frontends/shared/help_page.h"
 #include "frontends/shared/hurried_pause.h"
@@ -14,7 +13,6 @@
 #include "frontends/web/page_bridge.h"
 #include "platform/cp437.h"
 #include "platform/mouse_driver.h"
-#include "screen/message_line.h"
 
 namespace web {
 
@@ -26,10 +24,9 @@ namespace {
 constexpr unsigned IdleWaitMilliseconds = 100;
 constexpr unsigned BusyPolls = 2;
 constexpr size_t PendingLimit = 64;
-constexpr pc::Keystroke HelpKey{0, 59};      // F1
-constexpr pc::Keystroke ComputerKey{0, 60};  // F2
+constexpr pc::Keystroke HelpKey{0, 59};  // F1
 // Milliseconds between the computer's keys, so that a player can follow its moves.
-constexpr double ComputerPace = 250;
+constexpr unsigned ComputerPace = 250;
 
 bool IsHurryKey(pc::Keystroke stroke) {
   return stroke.ScanCode == 0 && (stroke.Character == ' ' || stroke.Character == 9);
@@ -45,7 +42,7 @@ uint32_t CanvasColour(uint32_t rgb) {
 }  // namespace
 
 WebHost::WebHost(uint32_t seed, const std::vector<int>& computerHeroes)
-    : seed_(seed), pending_(PendingLimit) {
+    : seed_(seed), pending_(PendingLimit), computer_(ComputerPace) {
   for (const int hero : computerHeroes) computer_.Take(hero);
 }
 
@@ -55,7 +52,11 @@ void WebHost::Poll(pc::PollKind kind) {
   // Drawing between two polls means the game is busy, not waiting for the player.
   if (pc::Display().Revision != revisionAtPoll_) emptyPolls_ = 0;
   const bool sleep = emptyPolls_ >= BusyPolls;
-  TakeEvents(sleep ? IdleWaitMilliseconds : 0, pending_.Empty());
+  unsigned wait = sleep ? IdleWaitMilliseconds : 0;
+  // The computer's next key is due sooner than that.
+  if (computer_.OnTurn())
+    wait = static_cast<unsigned>(std::min<uint64_t>(wait, computer_.DueIn(Now())));
+  TakeEvents(wait, pending_.Empty());
   revisionAtPoll_ = pc::Display().Revision;
   if (!InputWaiting()) HandOver(kind);
   emptyPolls_ = InputWaiting() ? 0 : emptyPolls_ + 1;
@@ -138,8 +139,9 @@ void WebHost::HandleKey(pc::Keystroke stroke, bool repeat) {
   // Space and Tab held down hurry the pauses: their repeats, and a press while the game is busy
   // rather than asking, reach the game no more than a key the game flushes would.
   if (IsHurryKey(stroke) && (repeat || !promptWaiting_)) return;
-  if (stroke.Character == ComputerKey.Character && stroke.ScanCode == ComputerKey.ScanCode) {
-    if (!repeat) ToggleComputerHero();
+  if (stroke.Character == computer::SeatKey.Character &&
+      stroke.ScanCode == computer::SeatKey.ScanCode) {
+    if (!repeat) computer_.Toggle(Now());
     return;
   }
   pending_.Add({false, stroke});
@@ -180,29 +182,13 @@ void WebHost::HandOver(pc::PollKind kind) {
 
 void WebHost::HandOverComputerKey() {
   // The player's keys and clicks meanwhile are not for the computer's hero.
-  pending_.DropKeys();
-  while (pending_.TakeFor(pc::PollKind::Mouse)) {
-  }
-  if (emscripten_get_now() < computerKeyDue_) return;
-  if (const std::optional<pc::Keystroke> key = computer_.NextKey()) {
+  pending_.Clear();
+  if (const std::optional<pc::Keystroke> key = computer_.KeyDue(Now())) {
     frontend::HandOver({false, *key});
-    computerKeyDue_ = emscripten_get_now() + ComputerPace;
   }
 }
 
-void WebHost::ToggleComputerHero() {
-  const pc::PromptKind waiting = computer_.Waiting().Kind;
-  if (waiting == pc::PromptKind::None || CurrentPlayer < 1 || CurrentPlayer > MaxPlayers) return;
-  const std::string& name = CurrentHero().Name;
-  if (computer_.OnTurn()) {
-    computer_.Release(CurrentPlayer);
-    ShowMessageOverPrompt(name + " spielt jetzt wieder ein Mensch.");
-  } else if (waiting == pc::PromptKind::Command) {
-    computer_.Take(CurrentPlayer);
-    computerKeyDue_ = emscripten_get_now() + ComputerPace;
-    ShowMessageOverPrompt(name + " spielt jetzt der Computer.");
-  }
-}
+uint64_t WebHost::Now() const { return static_cast<uint64_t>(emscripten_get_now()); }
 
 void WebHost::Present() {
   const pc::PointerLook pointer = pc::VisiblePointer();

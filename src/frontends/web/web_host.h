@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "computer/computer_player.h"
+#include "computer/computer_seat.h"
 #include "frontends/shared/input_handover.h"
 #include "frontends/web/canvas_pixels.h"
 #include "platform/display.h"
@@ -42,10 +42,10 @@ class WebHost : public pc::Host {
   void HandOver(pc::PollKind kind);
   // The computer's key for its hero's prompt once its pace allows; the player's keys wait not.
   void HandOverComputerKey();
-  // F2: the hero on turn to the computer at the command prompt, back at any prompt of his turn.
-  void ToggleComputerHero();
   void Present();
   void ShowHostPointer();
+  // The page's clock in milliseconds.
+  uint64_t Now() const;
 
   uint32_t seed_;
   frontend::PendingInputs pending_;
@@ -66,8 +66,7 @@ class WebHost : public pc::Host {
   unsigned emptyPolls_ = 0;
   uint64_t revisionAtPoll_ = 0;
 
-  computer::ComputerPlayer computer_;
-  double computerKeyDue_ = 0;
+  computer::ComputerSeat computer_;
 };
 
 }  // namespace web
