@@ -72,19 +72,24 @@ constexpr Line Lines[] = {
     {"  Heiler, Bank und die Abenteurergilde: dort steigt ein Held eine Stufe auf.", White},
     {"  Die Inschriften der fünf Nebenkarten ergeben die Formel; wer mit allen", White},
     {"  fünfzehn Teilen die Gilde betritt, gewinnt.", White},
-    {"", White},
 };
 
 // The last lines: what the window, or the browser's page, adds to the game's keys.
+constexpr Line HurryLine{
+    "  Leertaste oder Tab gehalten: die Pausen des Spiels laufen viermal so schnell", White};
+constexpr Line SeatLine{"  F2: der Computer spielt den Helden am Zug, noch einmal F2: ein Mensch",
+                        White};
 constexpr Line WindowLines[] = {
     {"Das Fenster", Yellow},
     {"  F11 oder Alt+Enter Vollbild   F12 quadratische Pixel   Druck Bildschirmfoto", White},
-    {"  Leertaste oder Tab gehalten: die Pausen des Spiels laufen viermal so schnell", White},
+    HurryLine,
+    SeatLine,
 };
 constexpr Line PageLines[] = {
     {"Die Seite", Yellow},
     {"  Vollbild und quadratische Pixel: die Knöpfe unter dem Bild", White},
-    {"  Leertaste oder Tab gehalten: die Pausen des Spiels laufen viermal so schnell", White},
+    HurryLine,
+    SeatLine,
 };
 
 // The rows of the two lines about the stones.
