@@ -16,7 +16,6 @@
 #include "screen/keyboard_input.h"
 
 namespace {
-constexpr uint16_t Fare = 500;
 constexpr unsigned AnswerPause = 2000;
 constexpr int AnswerLine = 75;
 
@@ -64,11 +63,11 @@ void OfferCrossing() {
   if (LastKey == 'N') {
     CloseSmallDialog();
     StepBack(*crossing);
-  } else if (hero.Gold < Fare) {
+  } else if (hero.Gold < FerryFare) {
     ShowAnswer("Zu teuer.");
     StepBack(*crossing);
   } else {
-    PayGold(hero, Fare);
+    PayGold(hero, FerryFare);
     ShowAnswer("Fahrt beginnt ...");
     Cross(*crossing);
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "board/crossing.h"
 #include "computer/fight_odds.h"
 #include "computer/hero_goals.h"
 #include "computer/purchases.h"
@@ -22,7 +23,6 @@ using pc::PromptKind;
 constexpr uint8_t Space = ' ';
 constexpr int MostMenuPasses = 12;
 constexpr int HealerFee = 3;  // life points a Taler buys
-constexpr int FerryPrice = 500;
 
 pc::Keystroke Plain(uint8_t key) { return {key, 0}; }
 
@@ -279,7 +279,7 @@ pc::Keystroke YesNo(const GameView& game, const Notes& notes, Errand errand) {
         if (step.What == Arrival::Crossing) crossing = &step;
       }
     }
-    yes = hero.Gold >= FerryPrice && crossing != nullptr &&
+    yes = hero.Gold >= FerryFare && crossing != nullptr &&
           ways.Distance[crossing->To] < ways.Distance[crossing->After];
   } else if ((flags & GuildOrBank) != 0) {
     yes = true;

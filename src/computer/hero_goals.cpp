@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "board/crossing.h"
 #include "board/inscriptions.h"
 #include "computer/fight_odds.h"
 #include "computer/purchases.h"
@@ -20,7 +21,6 @@ constexpr Node Stable = NodeOf(5, 16);
 constexpr Node Bank = NodeOf(5, 1);
 constexpr Node Healers[] = {NodeOf(3, 36), NodeOf(6, 1)};
 constexpr int Island = 5;
-constexpr int FerryPrice = 500;
 // Gold worth keeping from the other heroes' duels, and what a hero carries beside his account.
 constexpr int RichInDuels = 200;
 constexpr int KeptCarried = 60;
@@ -104,7 +104,7 @@ bool WithdrawalHelps(const GameView& game) {
   if (hero.BankBalance <= 0) return false;
   const PlayerRecord withdrawn = Withdrawn(hero);
   return game.PlayerCount == 1 || !Shopping(withdrawn).empty() || CanRise(withdrawn) ||
-         (IslandAhead(hero) && hero.Gold < FerryPrice);
+         (IslandAhead(hero) && hero.Gold < FerryFare);
 }
 
 int Deposit(const GameView& game) {
@@ -128,7 +128,7 @@ bool ReadyForRegion(const PlayerRecord& hero, int region) {
   if (hero.Gold < (region == 4 ? 60 : 40)) return false;
   const bool across = hero.Picture == 1 || hero.Region == Island;
   const int ferries = across ? 1 : 2;
-  if (region == Island && hero.Gold + std::max<int>(0, hero.BankBalance) < ferries * FerryPrice)
+  if (region == Island && hero.Gold + std::max<int>(0, hero.BankBalance) < ferries * FerryFare)
     return false;
   return true;
 }
@@ -147,7 +147,7 @@ int FightGroupAt(Node node) {
 Passage PassageOf(const GameView& game) {
   const PlayerRecord& hero = game.Hero();
   Passage passage;
-  passage.FerryOpen = hero.Gold >= FerryPrice;
+  passage.FerryOpen = hero.Gold >= FerryFare;
   for (int k = 1; k <= TollFieldCount; ++k) {
     const TollFieldRecord& toll = (*game.Tolls)[k];
     const auto bit = static_cast<uint16_t>(1u << (k - 1));

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include "board/crossing.h"
 #include "board/inscriptions.h"
 #include "computer/fight_odds.h"
 #include "core/board_data.h"
 #include "core/item_catalogue.h"
 #include "core/spell_charges.h"
+#include "places/horse_stable.h"
+#include "places/mage_village.h"
 
 namespace computer {
 
@@ -17,10 +20,6 @@ constexpr int Magier = 4;
 constexpr int CommonReserve = 25;
 // Sub-map 4 lets its heroes out only past a toll field.
 constexpr int TollTrapReserve = 30;
-constexpr int FerryBothWays = 1000;
-constexpr int FerryOneWay = 500;
-constexpr int HorsePrice = 250;
-constexpr int ChargePrice = 25;
 constexpr int IslandRegion = 5;
 constexpr int IslandMap = 1;
 
@@ -58,7 +57,7 @@ int Reserve(const PlayerRecord& hero) {
   // The ferry's Taler are saved once the gear will do for the island; before, the gear first.
   if (!GearReadyForRegion(hero, IslandRegion)) return CommonReserve;
   const bool across = hero.Picture == IslandMap || hero.Region == IslandRegion;
-  return CommonReserve + (across ? FerryOneWay : FerryBothWays);
+  return CommonReserve + (across ? FerryFare : 2 * FerryFare);
 }
 
 int Budget(const PlayerRecord& hero) { return std::max(0, hero.Gold - Reserve(hero)); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "board/crossing.h"
 #include "board/inscriptions.h"
 #include "computer/fight_odds.h"
 
@@ -17,7 +18,6 @@ constexpr double StrayFight = 1.5;
 constexpr double DangerousFight = 200;
 constexpr double NewInscription = 40;
 constexpr double FarAway = 2000;
-constexpr int FerryPrice = 500;
 constexpr double MostForADuel = 10;
 
 struct Walker {
@@ -103,7 +103,7 @@ double ValueOfEnd(const GameView& game, const Goal& goal, const Ways& ways, cons
     }
     case Arrival::Crossing: {
       // Across when he can pay and the way on from the other side is the shorter one.
-      const bool across = hero.Gold >= FerryPrice && distance[end.At] < distance[end.Before];
+      const bool across = hero.Gold >= FerryFare && distance[end.At] < distance[end.Before];
       return across ? -Away(distance, end.At) : -Away(distance, end.Before) - StopCost;
     }
     case Arrival::Inscription: {

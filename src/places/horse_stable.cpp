@@ -12,7 +12,6 @@
 #include "screen/keyboard_input.h"
 
 namespace {
-constexpr uint16_t HorsePrice = 250;
 constexpr int LowestSalePrice = 50;
 constexpr int SalePrices = 40;  // 50 to 89
 constexpr int AnswerRow = 75;

@@ -19,7 +19,6 @@
 #include "screen/pointer_box.h"
 
 namespace {
-constexpr uint16_t ChargePrice = 25;
 constexpr int GoldRow = 75;
 constexpr int AnswerRow = 125;
 
